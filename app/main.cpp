@@ -1,0 +1,32 @@
+// hallpass: the game in a window, the headless driver, the screenshot renderer and the
+// command-line tools, chosen by the arguments.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/core/Options.h"
+#include "app/desktop/Desktop.h"
+#include "app/driver/Driver.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = app::parseOptions(args, error);
+  if (!options) {
+    std::cerr << "hallpass: " << error << "\n" << app::usageText();
+    return 2;
+  }
+  switch (options->mode) {
+    case app::Options::Mode::Headless:
+      return app::runHeadless(*options, std::cin, std::cout, std::cerr);
+    case app::Options::Mode::Screenshot:
+      return app::runScreenshot(*options);
+    case app::Options::Mode::Tool:
+      std::cerr << "hallpass: unknown command \"" << options->toolArgs.front() << "\"\n"
+                << app::usageText();
+      return 2;
+    case app::Options::Mode::Window:
+      break;
+  }
+  return app::runDesktop(*options);
+}

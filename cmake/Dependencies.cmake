@@ -1,0 +1,18 @@
+# Header-only libraries every layer may use. Under emscripten the system include folder
+# must not be searched, so their headers are copied into a folder of their own.
+if(EMSCRIPTEN)
+  set(hallpass_vendored ${CMAKE_BINARY_DIR}/system-headers)
+  foreach(dir glm nlohmann)
+    if(NOT EXISTS ${hallpass_vendored}/${dir})
+      file(COPY /usr/include/${dir} DESTINATION ${hallpass_vendored})
+    endif()
+  endforeach()
+  add_library(hallpass_headers INTERFACE)
+  target_include_directories(hallpass_headers SYSTEM INTERFACE ${hallpass_vendored})
+else()
+  find_package(glm REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED)
+  add_library(hallpass_headers INTERFACE)
+  target_link_libraries(hallpass_headers INTERFACE glm::glm nlohmann_json::nlohmann_json)
+endif()
+target_compile_definitions(hallpass_headers INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// One effect of a feedback player: a labelled item that can be switched off.
+struct FeedbackItem {
+  std::string label;
+  bool active = true;
+};
+
+// A named sequence of camera, animation and haptic effects, played by the feedback kit. Its
+// name is its object's name.
+class FeedbackPlayer : public ComponentOf<FeedbackPlayer> {
+ public:
+  std::vector<FeedbackItem> items;
+
+  const std::string& name() const;
+  void initialize();
+  void play();
+  int initializeCount() const { return initialized_; }
+  int playCount() const { return played_; }
+
+ private:
+  int initialized_ = 0;
+  int played_ = 0;
+};
+
+}  // namespace platform

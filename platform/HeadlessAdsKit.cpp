@@ -1,0 +1,44 @@
+#include "platform/HeadlessAdsKit.h"
+
+#include "platform/MainThreadQueue.h"
+
+namespace platform {
+
+void HeadlessAdsKit::logEvent(const std::string& name, const EventParams& params) {
+  events_.push_back({name, params});
+}
+
+void HeadlessAdsKit::showRewarded(const RewardedRequest& request, int) {
+  ++showCount_;
+  const Outcome outcome = next_;
+  next_ = Outcome::Reward;
+  if (!ready_ || outcome != Outcome::Reward) return;
+  mainThread_.post([state = request.state()] {
+    auto live = state.lock();
+    if (live && live->callback) live->callback("headless-rewarded", Reward{"reward", 1});
+  });
+}
+
+void HeadlessAdsKit::openConsentDialog() {
+  mainThread_.post([this] {
+    const auto listeners = consentListeners_;
+    for (auto& [id, listener] : listeners)
+      if (consentListeners_.count(id)) listener();
+  });
+}
+
+AdsKit::ListenerId HeadlessAdsKit::addConsentOpenedListener(std::function<void()> listener) {
+  const ListenerId id = nextListener_++;
+  consentListeners_.emplace(id, std::move(listener));
+  return id;
+}
+
+void HeadlessAdsKit::removeConsentOpenedListener(ListenerId id) { consentListeners_.erase(id); }
+
+std::vector<AnalyticsEvent> HeadlessAdsKit::takeEvents() {
+  std::vector<AnalyticsEvent> taken;
+  taken.swap(events_);
+  return taken;
+}
+
+}  // namespace platform

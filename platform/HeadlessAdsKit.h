@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+
+#include "platform/AdsKit.h"
+
+namespace platform {
+
+class MainThreadQueue;
+
+// The advertising kit with no network: tests and the driver decide what adverts do. Every
+// logged event is kept until taken.
+class HeadlessAdsKit : public AdsKit {
+ public:
+  enum class Outcome { Reward, Close, Fail };
+
+  explicit HeadlessAdsKit(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+
+  void initialize() override { ++initializeCount_; }
+  void logEvent(const std::string& name, const EventParams& params) override;
+  // With an advert ready and the next outcome Reward, the reward reaches the request's
+  // callback at the start of the next frame. The outcome then goes back to Reward.
+  void showRewarded(const RewardedRequest& request, int levelNumber) override;
+  bool isRewardedReady() const override { return ready_; }
+  void openConsentDialog() override;
+  ListenerId addConsentOpenedListener(std::function<void()> listener) override;
+  void removeConsentOpenedListener(ListenerId id) override;
+  DebugPanel& debugPanel() override { return debugPanel_; }
+
+  void setReady(bool ready) { ready_ = ready; }
+  void setNextOutcome(Outcome outcome) { next_ = outcome; }
+  std::vector<AnalyticsEvent> takeEvents();
+  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  int showCount() const { return showCount_; }
+  int initializeCount() const { return initializeCount_; }
+  std::size_t consentListenerCount() const { return consentListeners_.size(); }
+
+ private:
+  MainThreadQueue& mainThread_;
+  bool ready_ = true;
+  Outcome next_ = Outcome::Reward;
+  int showCount_ = 0;
+  int initializeCount_ = 0;
+  std::vector<AnalyticsEvent> events_;
+  std::map<ListenerId, std::function<void()>> consentListeners_;
+  ListenerId nextListener_ = 1;
+  DebugPanel debugPanel_;
+};
+
+}  // namespace platform

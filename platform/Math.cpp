@@ -1,0 +1,18 @@
+#include "platform/Math.h"
+
+#include <glm/gtx/euler_angles.hpp>
+
+namespace platform {
+
+Quat eulerDegrees(Vec3 degrees) {
+  const Vec3 r = glm::radians(degrees);
+  return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+}
+
+Vec3 toEulerDegrees(Quat rotation) {
+  float y = 0, x = 0, z = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), y, x, z);
+  return glm::degrees(Vec3(x, y, z));
+}
+
+}  // namespace platform
