@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, playing and testing need, only those that
+# are missing (so a ready machine needs no network). Run as root.
+set -euo pipefail
+
+packages=(
+  # Toolchains: g++ for the main build, clang with its sanitizer runtimes, em++ for the web.
+  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format-14
+  emscripten nodejs
+  # The window, text and drawing.
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core
+  fonts-noto-color-emoji
+  # Header-only libraries.
+  libglm-dev libstb-dev nlohmann-json3-dev
+  # Tests and benchmarks.
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == installed ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "setup: all ${#packages[@]} packages are installed"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" </dev/null

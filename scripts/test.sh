@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and tests every configuration: g++ release with the
+# whole suite, the game's libraries under em++, and the suite again under clang's address and
+# undefined-behaviour sanitizers. Stops at the first failure.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+started=$SECONDS
+summary=()
+current=""
+section() {
+  current=$1
+  shift
+  local begin=$SECONDS
+  printf '\n========== %s ==========\n' "$current"
+  "$@"
+  summary+=("$(printf '%-40s %4ds' "$current" $((SECONDS - begin)))")
+}
+report_failure() {
+  local status=$?
+  ((status == 0)) || echo "test.sh: FAILED in \"$current\" (exit $status)" >&2
+}
+trap report_failure EXIT
+
+cores=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=$cores CTEST_PARALLEL_LEVEL=$cores
+
+section "install missing packages" bash scripts/setup.sh
+section "g++ release: build and test" cmake --workflow --preset release
+section "em++: build the game's libraries" cmake --workflow --preset wasm
+section "clang ASan+UBSan: build and test" cmake --workflow --preset asan
+
+printf '\n========== summary ==========\n'
+printf '%s\n' "${summary[@]}"
+echo "test.sh: everything passed in $((SECONDS - started))s"
