@@ -1,14 +1,147 @@
 #include "app/desktop/Desktop.h"
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
+
+#include "app/core/GameSession.h"
+#include "app/desktop/DebugOverlay.h"
+#include "app/desktop/PictureCache.h"
+#include "app/desktop/PointerInput.h"
+#include "app/desktop/Renderer.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/Window.h"
+#include "platform/AdsKit.h"
+#include "platform/Engine.h"
 
 namespace app {
 
-int runDesktop(const Options&) {
-  std::cerr << "hallpass: the desktop front end is not built yet\n";
-  return 1;
+namespace {
+
+// Everything that draws, made once the GL context exists.
+struct FrontEnd {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> scene;
+  std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<TextRenderer> texts;
+  std::unique_ptr<PictureCache> pictures;
+  DebugOverlay debug;
+  std::vector<platform::LaidOutWidget> widgets;  // as last drawn, for hit-testing
+
+  void drawFrame(platform::Engine& engine, float frameTime) {
+    const platform::Vec2 screen = window->drawableSize();
+    scene->draw(engine, screen, frameTime, *pictures);
+    widgets = platform::layOutWidgets(engine, screen);
+    ui->draw(widgets, screen, *pictures, *texts);
+    if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
+      debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
+    texts->endFrame();
+  }
+};
+
+std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, std::string& error) {
+  auto fe = std::make_unique<FrontEnd>();
+  Window::Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.offscreen = offscreen;
+  settings.resizable = !offscreen;
+  fe->window = Window::open(settings, error);
+  if (!fe->window) return nullptr;
+  const bool es = fe->window->isEs();
+  fe->scene = Renderer::create(es, error);
+  if (fe->scene) fe->ui = UiRenderer::create(es, error);
+  if (fe->ui) fe->texts = TextRenderer::open(error);
+  if (!fe->texts) return nullptr;
+  fe->pictures = std::make_unique<PictureCache>(options.contentDir.empty() ? HALLPASS_CONTENT_DIR
+                                                                           : options.contentDir);
+  return fe;
 }
 
-int runScreenshot(const Options&) { return runDesktop({}); }
+// Handles the window's events; false once the player asked to quit.
+bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      if (event.key.keysym.sym == SDLK_ESCAPE) return false;
+      if (event.key.keysym.sym == SDLK_F1 && engine.developmentBuild()) {
+        auto& panel = engine.ads().debugPanel();
+        panel.setOpen(!panel.isOpen());
+      }
+    }
+    const auto press =
+        pointer.translate(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
+    if (!press) continue;
+    auto& panel = engine.ads().debugPanel();
+    if (press->down && panel.isOpen() &&
+        fe.debug.press(panel, engine, fe.window->drawableSize(), press->pixel))
+      continue;
+    pointer.route(*press, engine, fe.widgets);
+  }
+  return true;
+}
+
+}  // namespace
+
+int runDesktop(const Options& options) {
+  std::string error;
+  auto fe = openFrontEnd(options, false, error);
+  if (!fe) {
+    std::cerr << "hallpass: " << error << "\n";
+    return 1;
+  }
+  auto engine = startGameSession(options, error);
+  if (!engine) {
+    std::cerr << "hallpass: " << error << "\n";
+    return 2;
+  }
+  PointerInput pointer;
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));
+  while (handleEvents(*fe, pointer, *engine)) {
+    engine->step(frameTime);
+    fe->drawFrame(*engine, frameTime);
+    fe->window->swap();
+    if (!fe->window->hasVsync()) {
+      const double target = 1.0 / std::max(1, engine->targetFrameRate());
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                           static_cast<double>(ticksPerSecond);
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    frameTime = std::min(kMaxFrameTime, static_cast<float>(static_cast<double>(now - last) /
+                                                           static_cast<double>(ticksPerSecond)));
+    last = now;
+  }
+  return 0;
+}
+
+int runScreenshot(const Options& options) {
+  std::string error;
+  auto fe = openFrontEnd(options, true, error);
+  if (!fe) {
+    std::cerr << "hallpass: cannot render off screen: " << error << "\n";
+    return 1;
+  }
+  auto engine = startGameSession(options, error);
+  if (!engine) {
+    std::cerr << "hallpass: " << error << "\n";
+    return 2;
+  }
+  for (int frame = 0; frame < options.frames; ++frame) {
+    engine->step(kScreenshotFrameTime);
+    fe->drawFrame(*engine, kScreenshotFrameTime);
+    if (frame + 1 < options.frames) fe->window->swap();  // the last frame is read back
+  }
+  if (!writeScreenshot(options.screenshot, fe->window->drawableSize(), error)) {
+    std::cerr << "hallpass: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace app

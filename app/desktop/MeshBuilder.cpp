@@ -1,0 +1,138 @@
+#include "app/desktop/MeshBuilder.h"
+
+#include <cmath>
+
+#include "platform/Math.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSegments = 32;  // around the y axis
+constexpr int kRings = 16;     // from pole to pole of a sphere
+
+using platform::Vec2;
+using platform::Vec3;
+
+struct Builder {
+  MeshData mesh;
+
+  std::uint32_t vertex(Vec3 p, Vec3 n, Vec2 uv) {
+    const auto index =
+        static_cast<std::uint32_t>(mesh.vertices.size() / MeshData::kFloatsPerVertex);
+    mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    return index;
+  }
+  void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  }
+  // A quad from corners in counter-clockwise order seen from outside.
+  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+    const auto i = vertex(a, n, {0, 0});
+    vertex(b, n, {1, 0});
+    vertex(c, n, {1, 1});
+    vertex(d, n, {0, 1});
+    triangle(i, i + 1, i + 2);
+    triangle(i, i + 2, i + 3);
+  }
+
+  // Rows of a surface of revolution about y: each row a (radius, y, normal radial part,
+  // normal y part, v) ring; consecutive rows are joined.
+  struct Row {
+    float radius, y, normalRadial, normalY, v;
+  };
+  void revolve(const std::vector<Row>& rows) {
+    const auto first =
+        static_cast<std::uint32_t>(mesh.vertices.size() / MeshData::kFloatsPerVertex);
+    for (const Row& row : rows)
+      for (int s = 0; s <= kSegments; ++s) {
+        const float u = static_cast<float>(s) / kSegments;
+        const float a = u * 2 * kPi;
+        const float c = std::cos(a), sn = std::sin(a);
+        vertex({row.radius * c, row.y, row.radius * sn},
+               {row.normalRadial * c, row.normalY, row.normalRadial * sn}, {u, row.v});
+      }
+    const std::uint32_t stride = kSegments + 1;
+    for (std::uint32_t r = 0; r + 1 < rows.size(); ++r)
+      for (std::uint32_t s = 0; s < kSegments; ++s) {
+        const std::uint32_t a = first + r * stride + s, b = a + stride;
+        // Rows go bottom to top; angle grows from +x towards +z.
+        triangle(a, b, a + 1);
+        triangle(a + 1, b, b + 1);
+      }
+  }
+  // A flat disc at height y facing up (or down).
+  void disc(float radius, float y, bool up) {
+    const float ny = up ? 1.0f : -1.0f;
+    const auto centre = vertex({0, y, 0}, {0, ny, 0}, {0.5f, 0.5f});
+    for (int s = 0; s <= kSegments; ++s) {
+      const float a = static_cast<float>(s) / kSegments * 2 * kPi;
+      vertex({radius * std::cos(a), y, radius * std::sin(a)}, {0, ny, 0},
+             {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    for (std::uint32_t s = 0; s < kSegments; ++s) {
+      if (up)
+        triangle(centre, centre + s + 2, centre + s + 1);
+      else
+        triangle(centre, centre + s + 1, centre + s + 2);
+    }
+  }
+};
+
+// Rows of a half sphere of that radius centred at height y: the lower or the upper cap.
+void hemisphereRows(std::vector<Builder::Row>& rows, float radius, float y, bool upper, float v0,
+                    float v1) {
+  const int steps = kRings / 2;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    const float angle = upper ? t * kPi / 2 : -kPi / 2 + t * kPi / 2;  // latitude
+    rows.push_back({radius * std::cos(angle), y + radius * std::sin(angle), std::cos(angle),
+                    std::sin(angle), v0 + (v1 - v0) * t});
+  }
+}
+
+}  // namespace
+
+MeshData buildPrimitive(platform::Primitive primitive) {
+  Builder b;
+  using platform::Primitive;
+  switch (primitive) {
+    case Primitive::Box: {
+      const float h = 0.5f;
+      b.quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
+      b.quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
+      b.quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});
+      b.quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
+      b.quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});
+      b.quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+      break;
+    }
+    case Primitive::Plane:
+      b.quad({-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+      break;
+    case Primitive::Sphere: {
+      std::vector<Builder::Row> rows;
+      hemisphereRows(rows, 0.5f, 0, false, 0, 0.5f);
+      rows.pop_back();
+      hemisphereRows(rows, 0.5f, 0, true, 0.5f, 1);
+      b.revolve(rows);
+      break;
+    }
+    case Primitive::Capsule: {
+      std::vector<Builder::Row> rows;
+      hemisphereRows(rows, 0.5f, -0.5f, false, 0, 0.25f);
+      hemisphereRows(rows, 0.5f, 0.5f, true, 0.75f, 1);
+      b.revolve(rows);
+      break;
+    }
+    case Primitive::Cylinder:
+      b.revolve({{0.5f, -1, 1, 0, 0}, {0.5f, 1, 1, 0, 1}});
+      b.disc(0.5f, 1, true);
+      b.disc(0.5f, -1, false);
+      break;
+  }
+  return std::move(b.mesh);
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/desktop/GlTexture.h"
+#include "platform/Picture.h"
+
+namespace app {
+
+// Pictures by id, loaded on first use from <contentDir>/pictures/<id>.png. A missing picture
+// draws as its colour; so does an unreadable one, which is logged once.
+class PictureCache {
+ public:
+  explicit PictureCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+
+  // The texture, or nullptr for an empty or missing picture.
+  const GlTexture* find(const platform::Picture& picture);
+
+ private:
+  std::string contentDir_;
+  std::map<std::string, std::unique_ptr<GlTexture>> loaded_;
+};
+
+}  // namespace app

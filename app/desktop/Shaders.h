@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "app/desktop/Gl.h"
+
+namespace app {
+
+// The renderer's shaders: one source each, written in the common ground of GLSL 3.30 and
+// GLSL ES 3.00; only the first lines differ ("#version 330 core" on the desktop,
+// "#version 300 es" with precision lines on OpenGL ES and the web).
+namespace shaders {
+
+// Lit meshes. Attributes: 0 position, 1 normal, 2 texture coordinate.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Widgets: a unit quad placed on a pixel rectangle, a rounded, soft-edged rectangle mask and
+// an optional texture, tinted.
+extern const char* const kWidgetVertex;
+extern const char* const kWidgetFragment;
+
+}  // namespace shaders
+
+// Compiles and links a program from two sources, with the version lines for the context.
+// Returns 0 and sets error (with the compiler's log) when a stage fails.
+GLuint buildProgram(bool es, const char* vertex, const char* fragment, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,158 @@
+#include "app/desktop/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/GlTexture.h"
+#include "app/desktop/PictureCache.h"
+#include "app/desktop/Shaders.h"
+#include "app/desktop/TextRenderer.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RawImage.h"
+#include "platform/Slider.h"
+
+namespace app {
+
+using platform::Color;
+using platform::ScreenRect;
+using platform::Vec2;
+
+namespace {
+
+ScreenRect moved(ScreenRect r, float dx, float dy) {
+  return {r.x + dx, r.y + dy, r.width, r.height};
+}
+
+std::uint32_t rgbOf(Color c) {
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
+  std::unique_ptr<UiRenderer> r(new UiRenderer);
+  r->program_ = buildProgram(es, shaders::kWidgetVertex, shaders::kWidgetFragment, error);
+  if (!r->program_) return nullptr;
+  auto at = [&](const char* name) { return glGetUniformLocation(r->program_, name); };
+  r->uRect_ = at("uRect");
+  r->uScreen_ = at("uScreen");
+  r->uShape_ = at("uShape");
+  r->uColor_ = at("uColor");
+  r->uRadius_ = at("uRadius");
+  r->uSoftness_ = at("uSoftness");
+  r->uTextured_ = at("uTextured");
+  r->uTexture_ = at("uTexture");
+  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenVertexArrays(1, &r->vao_);
+  glGenBuffers(1, &r->vbo_);
+  glBindVertexArray(r->vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+  return r;
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+void UiRenderer::begin(Vec2 screen) {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(uScreen_, screen.x, screen.y);
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+}
+
+void UiRenderer::drawQuad(const ScreenRect& quad, const ScreenRect& shape, Color color,
+                          float radius, float softness, const GlTexture* texture) {
+  glUniform4f(uRect_, quad.x, quad.y, quad.width, quad.height);
+  glUniform4f(uShape_, shape.x - quad.x, shape.y - quad.y, shape.width, shape.height);
+  glUniform4f(uColor_, color.r, color.g, color.b, color.a);
+  glUniform1f(uRadius_, radius);
+  glUniform1f(uSoftness_, std::max(softness, 1.0f));
+  glUniform1i(uTextured_, texture ? 1 : 0);
+  if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void UiRenderer::drawPanel(const ScreenRect& rect, Color color, float radius,
+                           const GlTexture* texture) {
+  if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+  drawQuad(rect, rect, color, radius, 1, texture);
+}
+
+void UiRenderer::drawShadow(const ScreenRect& rect, float radius, float blur, float alpha) {
+  const ScreenRect quad{rect.x - blur, rect.y - blur, rect.width + 2 * blur,
+                        rect.height + 2 * blur};
+  drawQuad(quad, rect, {0, 0, 0, alpha}, radius + blur * 0.5f, blur, nullptr);
+}
+
+void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platform::TextAlign align,
+                          float scale, float alpha, float shadowOffset) {
+  const float w = static_cast<float>(text.width()) * scale;
+  const float h = static_cast<float>(text.height()) * scale;
+  float x = rect.x + (rect.width - w) * 0.5f;
+  if (align == platform::TextAlign::Left) x = rect.x;
+  if (align == platform::TextAlign::Right) x = rect.x + rect.width - w;
+  float y = rect.y + (rect.height - h) * 0.5f;
+  if (scale == 1) {  // whole pixels keep the letters sharp
+    x = std::round(x);
+    y = std::round(y);
+  }
+  const ScreenRect quad{x, y, w, h};
+  drawQuad(moved(quad, 0, shadowOffset), moved(quad, 0, shadowOffset), {0, 0, 0, 0.3f * alpha}, 0,
+           1, &text);
+  drawQuad(quad, quad, {1, 1, 1, alpha}, 0, 1, &text);
+}
+
+void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 screen,
+                      PictureCache& pictures, TextRenderer& texts) {
+  begin(screen);
+  for (const auto& w : widgets) {
+    const platform::GameObject& o = *w.object;
+    const float unit = std::min(w.scale.x, w.scale.y);  // pixels per reference unit
+    if (const auto* image = o.getComponent<platform::Image>(); image && image->enabled()) {
+      const float radius = image->cornerRadius * unit;
+      if (radius > 0 && image->color.a > 0.5f)
+        drawShadow(moved(w.rect, 0, 4 * unit), radius, 10 * unit, 0.2f * image->color.a);
+      drawPanel(w.rect, image->color, radius, pictures.find(image->picture));
+    }
+    if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled())
+      drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
+    if (const auto* slider = o.getComponent<platform::Slider>(); slider && slider->enabled()) {
+      const float radius = w.rect.height * 0.5f;
+      drawPanel(w.rect, slider->backColor, radius);
+      ScreenRect fill = w.rect;
+      fill.width *= slider->normalizedValue();
+      drawPanel(fill, slider->fillColor, radius);
+    }
+    if (const auto* text = o.getComponent<platform::Text>(); text && text->enabled()) {
+      const float localScale = w.scale.x / w.canvasScale;
+      TextRenderer::Request request;
+      request.text = text->text;
+      request.pixelSize = static_cast<int>(std::lround(text->fontSize * w.canvasScale));
+      request.bold = text->bold;
+      request.rgb = rgbOf(text->color);
+      request.align = text->align;
+      request.maxWidth = static_cast<int>(w.rect.width / std::max(localScale, 1e-3f));
+      if (const GlTexture* t = texts.render(request))
+        drawText(*t, w.rect, text->align, localScale, text->color.a,
+                 std::max(1.0f, std::round(2 * w.canvasScale)));
+    }
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/Gl.h"
+#include "platform/Color.h"
+#include "platform/Text.h"
+#include "platform/UiLayout.h"
+
+namespace app {
+
+class GlTexture;
+class PictureCache;
+class TextRenderer;
+
+// Draws laid-out widgets over the scene, in the order given:
+// - Image: its picture tinted by its colour, else a panel of the colour; rounded corners
+//   (cornerRadius in reference units) and, when rounded, a soft shadow below it;
+// - RawImage: its texture tinted by its colour (the colour alone without one);
+// - Slider: a rounded back bar with the fill bar over the value's share of it;
+// - Text: letters with a faint shadow, vertically centred, aligned as asked, wrapped to the
+//   rectangle's width.
+class UiRenderer {
+ public:
+  static std::unique_ptr<UiRenderer> create(bool es, std::string& error);
+  UiRenderer(const UiRenderer&) = delete;
+  ~UiRenderer();
+
+  void draw(const std::vector<platform::LaidOutWidget>& widgets, platform::Vec2 screen,
+            PictureCache& pictures, TextRenderer& texts);
+
+  // The drawing steps, for other overlays. Call begin first; rects in screen pixels.
+  void begin(platform::Vec2 screen);
+  void drawPanel(const platform::ScreenRect& rect, platform::Color color, float radius,
+                 const GlTexture* texture = nullptr);
+  void drawShadow(const platform::ScreenRect& rect, float radius, float blur, float alpha);
+  // Text placed inside rect: aligned horizontally as asked, centred vertically.
+  void drawText(const GlTexture& text, const platform::ScreenRect& rect, platform::TextAlign align,
+                float scale, float alpha, float shadowOffset);
+
+ private:
+  UiRenderer() = default;
+  void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
+                platform::Color color, float radius, float softness, const GlTexture* texture);
+
+  GLuint program_ = 0;
+  GLuint vao_ = 0;
+  GLuint vbo_ = 0;
+  GLint uRect_ = -1, uScreen_ = -1, uShape_ = -1, uColor_ = -1, uRadius_ = -1, uSoftness_ = -1,
+        uTextured_ = -1, uTexture_ = -1;
+};
+
+}  // namespace app
