@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Runs the real executable off screen and looks at what it drew for the demo scene.
+namespace {
+
+struct Png {
+  int width = 0, height = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+  // The pixel at fractions of the width and height from the top left.
+  const unsigned char* at(float fx, float fy) const {
+    const int x = static_cast<int>(fx * static_cast<float>(width));
+    const int y = static_cast<int>(fy * static_cast<float>(height));
+    return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+  }
+};
+
+struct Outcome {
+  int status = -1;
+  Png png;
+};
+
+Outcome screenshot(const std::string& extraArgs) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("hallpass-screenshot-" + std::to_string(getpid()) + ".png");
+  std::filesystem::remove(file);
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + HALLPASS_EXE +
+                              "' --screenshot '" + file.string() + "' --frames 5 " + extraArgs +
+                              " 2>&1";
+  Outcome run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  int channels = 0;
+  run.png.pixels.reset(
+      stbi_load(file.string().c_str(), &run.png.width, &run.png.height, &channels, 3));
+  std::filesystem::remove(file);
+  return run;
+}
+
+std::string describe(const unsigned char* p) {
+  return "rgb(" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) +
+         ")";
+}
+
+bool isBlue(const unsigned char* p) { return p[2] > 150 && p[2] > p[0] + 80 && p[2] > p[1] + 60; }
+bool isGreen(const unsigned char* p) { return p[1] > 130 && p[1] > p[0] + 80 && p[1] > p[2] + 60; }
+
+class DemoScreenshot : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoScreenshot, ShowsTheStudentInTheMiddleAndTheButtonAtTheBottomAtAnyPortraitSize) {
+  const std::string size = GetParam();
+  const Outcome run = screenshot("--scene Demo --size " + size);
+  ASSERT_EQ(run.status, 0) << "hallpass --screenshot failed; its output is above";
+  ASSERT_TRUE(run.png.pixels) << "no readable PNG was written";
+  EXPECT_EQ(std::to_string(run.png.width) + "x" + std::to_string(run.png.height), size);
+
+  // The student capsule stands in the middle of the view, a little below the centre.
+  const unsigned char* student = run.png.at(0.5f, 0.58f);
+  EXPECT_TRUE(isBlue(student)) << "the student should be blue there, not " << describe(student);
+  // The "Press me" button is centred on anchor (0.5, 0.1), 360x120 of 720 wide: its top
+  // middle and its left part are green around the label.
+  for (const auto& [fx, fy] : {std::pair{0.5f, 0.86f}, std::pair{0.28f, 0.9f}}) {
+    const unsigned char* button = run.png.at(fx, fy);
+    EXPECT_TRUE(isGreen(button)) << "the button should be green at (" << fx << ", " << fy
+                                 << "), not " << describe(button);
+  }
+  // Above the button and below the progress bar is floor, neither blue nor green.
+  const unsigned char* floor = run.png.at(0.5f, 0.83f);
+  EXPECT_FALSE(isGreen(floor) || isBlue(floor)) << describe(floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DemoScreenshot, ::testing::Values("720x1280", "450x800"));
+
+TEST(Screenshot, AnUnknownSceneFailsWithoutWritingAPicture) {
+  const Outcome run = screenshot("--scene NoSuchScene");
+  EXPECT_NE(run.status, 0);
+  EXPECT_FALSE(run.png.pixels);
+}
+
+}  // namespace
