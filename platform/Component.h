@@ -76,6 +76,7 @@ class Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class PhysicsWorld;
   friend class RoutineScheduler;
 
   GameObject* owner_ = nullptr;
