@@ -16,11 +16,17 @@ section() {
   "$@"
   summary+=("$(printf '%-40s %4ds' "$current" $((SECONDS - begin)))")
 }
-report_failure() {
+finish() {
   local status=$?
-  ((status == 0)) || echo "test.sh: FAILED in \"$current\" (exit $status)" >&2
+  printf '\n========== summary ==========\n'
+  ((${#summary[@]} == 0)) || printf '%s\n' "${summary[@]}"
+  if ((status == 0)); then
+    echo "test.sh: everything passed in $((SECONDS - started))s"
+  else
+    echo "test.sh: FAILED in \"$current\" (exit $status) after $((SECONDS - started))s"
+  fi
 }
-trap report_failure EXIT
+trap finish EXIT
 
 cores=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=$cores CTEST_PARALLEL_LEVEL=$cores
@@ -29,7 +35,3 @@ section "install missing packages" bash scripts/setup.sh
 section "g++ release: build and test" cmake --workflow --preset release
 section "em++: build the game's libraries" cmake --workflow --preset wasm
 section "clang ASan+UBSan: build and test" cmake --workflow --preset asan
-
-printf '\n========== summary ==========\n'
-printf '%s\n' "${summary[@]}"
-echo "test.sh: everything passed in $((SECONDS - started))s"
