@@ -7,15 +7,14 @@ namespace platform {
 
 // A box of the given size around center, turned and scaled with its object. In world space
 // it counts as the axis-aligned box around its turned corners.
-class BoxCollider final : public Collider {
+class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
  public:
   BoxCollider() = default;
-  BoxCollider(const BoxCollider& other) : Collider(other), size(other.size) {}
+  BoxCollider(const BoxCollider& other) : ComponentOf(other), size(other.size) {}
 
   Vec3 size{1, 1, 1};
 
   WorldShape worldShape() const override;
-  std::unique_ptr<Component> clone() const override { return std::make_unique<BoxCollider>(*this); }
 };
 
 }  // namespace platform

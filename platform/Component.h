@@ -11,7 +11,7 @@
 //               set right after enabling are seen.
 // - onUpdate:   every frame while enabled and shown (after onStart).
 // - onTriggerEnter / onTriggerExit: when a trigger collider of this object starts or stops
-//               touching another collider (see Physics.h).
+//               touching another collider (see PhysicsWorld.h).
 // - onDestroy:  at the end of the frame in which the object or component was destroyed, if
 //               onCreate ran.
 // Timed sequences started with startRoutine stop when the object is hidden or destroyed
@@ -91,9 +91,10 @@ class Component {
   std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
-// Gives a component class its clone() from its copy constructor.
-template <class Derived>
-class ComponentOf : public Component {
+// Gives a component class its clone() from its copy constructor. Base is Component or an
+// abstract component class deriving from it.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -18,6 +18,7 @@ struct Sequencer : platform::ComponentOf<Sequencer> {
   std::vector<std::string> journal;
   bool flag = false;
   int counter = 0;
+  int* counterOutside = nullptr;  // readable after the component is gone
 
   void note(const std::string& what) {
     journal.push_back(what + "@" + std::to_string(engine().frameCount()));
@@ -45,6 +46,7 @@ struct Sequencer : platform::ComponentOf<Sequencer> {
     while (true) {
       co_await platform::nextFrame();
       ++counter;
+      if (counterOutside) ++*counterOutside;
     }
   }
   Routine hideSelfThenContinue() {
@@ -134,11 +136,13 @@ TEST_F(RoutineFixture, ARoutineThatHidesItsOwnObjectRunsToItsNextWaitAndNoFurthe
 }
 
 TEST_F(RoutineFixture, DestroyingTheObjectStopsItsRoutinesAtTheEndOfTheFrame) {
+  int ticks = 0;
+  seq.counterOutside = &ticks;
   seq.startRoutine(seq.forever());
   frames(2);
   engine.destroy(object);
   frames(1);  // still runs in the frame of the destroy call
-  EXPECT_EQ(seq.counter, 3);
+  EXPECT_EQ(ticks, 3);
   EXPECT_EQ(engine.routines().liveCount(), 0u);
   frames(5);  // and the freed component is never touched again (the sanitizer run checks it)
 }
