@@ -7,10 +7,10 @@ packages=(
   # Toolchains: g++ for the main build, clang with its sanitizer runtimes, em++ for the web.
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format-14
   emscripten nodejs
-  # The window, text and drawing.
-  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core
+  # The window, text and drawing (Mesa draws in software, also off screen through EGL).
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   fonts-noto-color-emoji
-  # Header-only libraries.
+  # Maths, JSON and PNG.
   libglm-dev libstb-dev nlohmann-json3-dev
   # Tests and benchmarks.
   libgtest-dev libgmock-dev libbenchmark-dev
