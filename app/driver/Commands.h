@@ -1,0 +1,50 @@
+#pragma once
+// The driver's command table: each command name maps to a handler that does the work and
+// returns the answer's data (the fields beside "ok"). New commands are added by a
+// register...Commands function listed in DriverCommands.cpp.
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/driver/Json.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class SnapshotRegistry;
+
+// A command that cannot be done; the message becomes the answer's "error".
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a handler works on.
+struct DriverContext {
+  platform::Engine& engine;
+  const SnapshotRegistry& snapshot;
+  bool quitRequested = false;
+};
+
+// Takes the command's argument (see CommandLine.h); returns a JSON object of answer fields,
+// or throws (CommandError or anything the game throws).
+using CommandHandler = std::function<Json(DriverContext&, const std::string& argument)>;
+
+class CommandRegistry {
+ public:
+  // Adds a command. Names are unique: adding one twice is a mistake and throws.
+  void add(std::string name, CommandHandler handler);
+  // The command's handler, or nullptr.
+  const CommandHandler* find(const std::string& name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, CommandHandler> handlers_;
+};
+
+}  // namespace app

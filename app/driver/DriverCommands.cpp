@@ -1,0 +1,16 @@
+#include "app/driver/DriverCommands.h"
+
+#include "app/driver/StateSnapshot.h"
+
+namespace app {
+
+void registerDriverCommands(CommandRegistry& commands) {
+  registerTimeCommands(commands);
+  registerInputCommands(commands);
+  registerKitCommands(commands);
+  registerReportCommands(commands);
+}
+
+void registerSnapshotContributors(SnapshotRegistry& snapshot) { snapshot.add(addSceneState); }
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Every driver command and every part of the `state` answer. Later parts of the game add a
+// register function here and a line to the matching list in DriverCommands.cpp.
+namespace app {
+
+class CommandRegistry;
+class SnapshotRegistry;
+
+// All commands, and all snapshot contributors, of the game's driver.
+void registerDriverCommands(CommandRegistry& commands);
+void registerSnapshotContributors(SnapshotRegistry& snapshot);
+
+// wait SECONDS, frames N.
+void registerTimeCommands(CommandRegistry& commands);
+// hold, release, tap PATH, tap-text TEXT.
+void registerInputCommands(CommandRegistry& commands);
+// ads ready|next, review next, events.
+void registerKitCommands(CommandRegistry& commands);
+// state, log, quit.
+void registerReportCommands(CommandRegistry& commands);
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "app/driver/CommandLine.h"
+#include "app/driver/Commands.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/GameClock.h"
+#include "app/driver/PathMatch.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/PointerArea.h"
+#include "platform/Text.h"
+
+namespace app {
+
+namespace {
+
+using platform::Button;
+using platform::GameObject;
+
+const GameObject& objectOf(const GameObject* object) { return *object; }
+const GameObject& objectOf(const platform::Component* component) { return component->gameObject(); }
+
+// The paths of the items' objects for an error message, the first few only.
+template <class T>
+std::string pathList(const std::vector<T*>& items) {
+  constexpr std::size_t kShown = 5;
+  std::string list;
+  for (std::size_t i = 0; i < items.size() && i < kShown; ++i) {
+    if (i > 0) list += ", ";
+    list += objectOf(items[i]).path();
+  }
+  if (items.size() > kShown) list += " and " + std::to_string(items.size() - kShown) + " more";
+  return list;
+}
+
+// The shown, enabled press area; hold and release act on it.
+platform::PointerArea& pressArea(platform::Engine& engine) {
+  std::vector<platform::PointerArea*> areas;
+  engine.visitObjects(false, [&](GameObject& o) {
+    if (isShown(o))
+      for (auto* area : o.getComponents<platform::PointerArea>())
+        if (area->enabled()) areas.push_back(area);
+    return true;
+  });
+  if (areas.empty())
+    throw CommandError("the scene \"" + engine.sceneName() +
+                       "\" shows no enabled press area (PointerArea) to hold");
+  if (areas.size() > 1)
+    throw CommandError("the scene \"" + engine.sceneName() + "\" shows " +
+                       std::to_string(areas.size()) + " press areas (" + pathList(areas) +
+                       "); hold and release need exactly one");
+  return *areas.front();
+}
+
+// Whether the subtree of the button's object shows a Text reading exactly text.
+bool showsText(GameObject& root, const std::string& text) {
+  bool found = false;
+  root.visitSubtree(false, [&](GameObject& o) {
+    const auto* t = o.getComponent<platform::Text>();
+    found = t && t->enabled() && t->text == text && isShown(o);
+    return !found;
+  });
+  return found;
+}
+
+// Presses the button at the start of the next frame and runs that frame.
+Json pressAndRunFrame(platform::Engine& engine, Button& button) {
+  Json answer{{"button", button.gameObject().path()}};
+  engine.input().press(button);
+  appendFields(answer, runFrames(engine, 1));
+  return answer;
+}
+
+Json tap(DriverContext& context, const std::string& argument) {
+  if (argument.empty()) throw CommandError("tap needs a PATH, e.g. tap HUD/PressMe");
+  const std::vector<GameObject*> objects = findShownByPath(context.engine, splitPath(argument));
+  if (objects.empty()) throw CommandError("no shown object matches the path \"" + argument + "\"");
+  std::vector<Button*> buttons;
+  for (GameObject* o : objects)
+    if (auto* button = o->getComponent<Button>()) buttons.push_back(button);
+  if (buttons.empty())
+    throw CommandError(
+        "the path \"" + argument + "\" matches " + pathList(objects) +
+        (objects.size() == 1 ? ", which has no button" : ", none of which has a button"));
+  if (buttons.size() > 1)
+    throw CommandError("the path \"" + argument + "\" matches " + std::to_string(buttons.size()) +
+                       " buttons (" + pathList(buttons) + "); give more of the path to pick one");
+  Button& button = *buttons.front();
+  if (!button.canBePressed())
+    throw CommandError("the button " + button.gameObject().path() + " is " +
+                       (button.interactable() ? "disabled" : "not interactable"));
+  return pressAndRunFrame(context.engine, button);
+}
+
+Json tapText(DriverContext& context, const std::string& argument) {
+  if (argument.empty()) throw CommandError("tap-text needs the TEXT a button shows");
+  std::vector<Button*> showing;
+  context.engine.visitObjects(false, [&](GameObject& o) {
+    if (isShown(o))
+      if (auto* button = o.getComponent<Button>(); button && showsText(o, argument))
+        showing.push_back(button);
+    return true;
+  });
+  // The text belongs to the innermost button around it, as a finger on it would press.
+  std::vector<Button*> nearest;
+  for (Button* b : showing)
+    if (std::none_of(showing.begin(), showing.end(), [&](Button* other) {
+          return other != b && other->gameObject().isDescendantOf(b->gameObject());
+        }))
+      nearest.push_back(b);
+  std::vector<Button*> pressable;
+  for (Button* b : nearest)
+    if (b->canBePressed()) pressable.push_back(b);
+  if (nearest.empty()) throw CommandError("no shown button shows the text \"" + argument + "\"");
+  if (pressable.empty())
+    throw CommandError("the text \"" + argument + "\" is on " + pathList(nearest) +
+                       ", which cannot be pressed now (not interactable or disabled)");
+  if (pressable.size() > 1)
+    throw CommandError(std::to_string(pressable.size()) + " buttons show the text \"" + argument +
+                       "\" (" + pathList(pressable) + "); use tap PATH to pick one");
+  return pressAndRunFrame(context.engine, *pressable.front());
+}
+
+}  // namespace
+
+void registerInputCommands(CommandRegistry& commands) {
+  commands.add("hold", [](DriverContext& context, const std::string& argument) {
+    expectNoArgument(argument, "hold");
+    auto& area = pressArea(context.engine);
+    context.engine.input().pointerDown(area);
+    return Json{{"area", area.gameObject().path()}};
+  });
+  commands.add("release", [](DriverContext& context, const std::string& argument) {
+    expectNoArgument(argument, "release");
+    auto& area = pressArea(context.engine);
+    context.engine.input().pointerUp(area);
+    return Json{{"area", area.gameObject().path()}};
+  });
+  commands.add("tap", tap);
+  commands.add("tap-text", tapText);
+}
+
+}  // namespace app
