@@ -21,6 +21,7 @@ bool parseInt(const std::string& text, long long min, long long max, long long& 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--script FILE]\n"
+         "                           [--scene NAME]\n"
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n";
 }
 
