@@ -10,7 +10,8 @@ namespace {
 template <class E, std::size_t N>
 std::string nameOf(E value, const std::array<const char*, N>& names) {
   const auto index = static_cast<std::int32_t>(value);
-  if (index >= 0 && static_cast<std::size_t>(index) < N) return names[static_cast<std::size_t>(index)];
+  if (index >= 0 && static_cast<std::size_t>(index) < N)
+    return names[static_cast<std::size_t>(index)];
   return std::to_string(index);
 }
 
@@ -21,12 +22,13 @@ std::optional<E> valueOf(std::string_view name, const std::array<const char*, N>
   return std::nullopt;
 }
 
-constexpr std::array<const char*, 4> kPersonality = {"Diligence", "Kindness", "Sociability", "Punishment"};
+constexpr std::array<const char*, 4> kPersonality = {"Diligence", "Kindness", "Sociability",
+                                                     "Punishment"};
 constexpr std::array<const char*, 3> kProfile = {"Nerd", "Cool", "Rich"};
 constexpr std::array<const char*, 12> kStop = {
-    "Question",          "FireQuestion",  "Chance",         "SchoolClassCompleted",
-    "ChapterCompleted",  "EmojiQuestion", "YesNoQuestion",  "GainCharacterItem",
-    "SkipByQuestion",    "FindTheDifferent", "WhereIsQuestion", "BullyQuestion"};
+    "Question",         "FireQuestion",     "Chance",          "SchoolClassCompleted",
+    "ChapterCompleted", "EmojiQuestion",    "YesNoQuestion",   "GainCharacterItem",
+    "SkipByQuestion",   "FindTheDifferent", "WhereIsQuestion", "BullyQuestion"};
 constexpr std::array<const char*, 2> kMove = {"Walk", "Run"};
 constexpr std::array<const char*, 3> kChance = {"GoBack", "GoForward", "ClaimMoney"};
 constexpr std::array<const char*, 2> kMood = {"Angry", "Happy"};
@@ -43,7 +45,9 @@ std::string toString(CharacterMood v) { return nameOf(v, kMood); }
 std::optional<PersonalityType> parsePersonalityType(std::string_view n) {
   return valueOf<PersonalityType>(n, kPersonality);
 }
-std::optional<ProfileType> parseProfileType(std::string_view n) { return valueOf<ProfileType>(n, kProfile); }
+std::optional<ProfileType> parseProfileType(std::string_view n) {
+  return valueOf<ProfileType>(n, kProfile);
+}
 std::optional<StopType> parseStopType(std::string_view n) { return valueOf<StopType>(n, kStop); }
 std::optional<MoveType> parseMoveType(std::string_view n) { return valueOf<MoveType>(n, kMove); }
 std::optional<ChanceCardType> parseChanceCardType(std::string_view n) {

@@ -8,7 +8,12 @@
 
 namespace Vantorel::Helpers {
 
-enum class PersonalityType : std::int32_t { Diligence = 0, Kindness = 1, Sociability = 2, Punishment = 3 };
+enum class PersonalityType : std::int32_t {
+  Diligence = 0,
+  Kindness = 1,
+  Sociability = 2,
+  Punishment = 3
+};
 enum class ProfileType : std::int32_t { Nerd = 0, Cool = 1, Rich = 2 };
 enum class StopType : std::int32_t {
   Question = 0,
@@ -55,6 +60,7 @@ bool isQuestionKind(StopType type);
 inline constexpr PersonalityType kPersonalityTypes[] = {
     PersonalityType::Diligence, PersonalityType::Kindness, PersonalityType::Sociability,
     PersonalityType::Punishment};
-inline constexpr ProfileType kProfileTypes[] = {ProfileType::Nerd, ProfileType::Cool, ProfileType::Rich};
+inline constexpr ProfileType kProfileTypes[] = {ProfileType::Nerd, ProfileType::Cool,
+                                                ProfileType::Rich};
 
 }  // namespace Vantorel::Helpers

@@ -11,13 +11,13 @@ namespace Vantorel::Models {
 
 // One answer option of a stop point.
 struct Option {
-  bool RewardActive = false;              // chosen only through a rewarded advert
-  std::string Title;                      // localization key of the answer
-  platform::Picture Emoji;                // emoji screens
-  std::int32_t FakeAnswerCount = 0;       // made-up popularity, shown as "12k"
-  std::int32_t Move = 0;                  // steps moved afterwards: + forward, - back
+  bool RewardActive = false;         // chosen only through a rewarded advert
+  std::string Title;                 // localization key of the answer
+  platform::Picture Emoji;           // emoji screens
+  std::int32_t FakeAnswerCount = 0;  // made-up popularity, shown as "12k"
+  std::int32_t Move = 0;             // steps moved afterwards: + forward, - back
   Helpers::MoveType MoveType = Helpers::MoveType::Walk;
-  std::vector<PersonalityScore> Scores;   // the score changes, one entry per changed score
+  std::vector<PersonalityScore> Scores;  // the score changes, one entry per changed score
 };
 
 }  // namespace Vantorel::Models

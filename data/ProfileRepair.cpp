@@ -9,8 +9,8 @@ using Vantorel::Helpers::toString;
 using Vantorel::Models::PersonalityScore;
 using Vantorel::Models::UserProfile;
 
-std::vector<std::string> repairProfileInvariants(UserProfile& profile,
-                                                 const std::optional<ProfileIdentity>& fileIdentity) {
+std::vector<std::string> repairProfileInvariants(
+    UserProfile& profile, const std::optional<ProfileIdentity>& fileIdentity) {
   std::vector<std::string> repairs;
   if (profile.LevelIndex < 0) {
     repairs.push_back("LevelIndex " + std::to_string(profile.LevelIndex) + " set to 0");
@@ -40,9 +40,11 @@ std::vector<std::string> repairProfileInvariants(UserProfile& profile,
   std::vector<PersonalityScore> kept;
   for (const PersonalityScore& entry : *profile.PersonalityScores) {
     if (!Vantorel::Helpers::isMember(entry.PersonalityType)) {
-      repairs.push_back("score entry of unknown type " + toString(entry.PersonalityType) + " removed");
-    } else if (std::any_of(kept.begin(), kept.end(),
-                           [&](const auto& k) { return k.PersonalityType == entry.PersonalityType; })) {
+      repairs.push_back("score entry of unknown type " + toString(entry.PersonalityType) +
+                        " removed");
+    } else if (std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
+                 return k.PersonalityType == entry.PersonalityType;
+               })) {
       repairs.push_back("repeated " + toString(entry.PersonalityType) + " entry removed");
     } else {
       kept.push_back(entry);
@@ -51,7 +53,8 @@ std::vector<std::string> repairProfileInvariants(UserProfile& profile,
   for (const PersonalityScore& fresh : Vantorel::Models::freshScores()) {
     if (std::none_of(kept.begin(), kept.end(),
                      [&](const auto& k) { return k.PersonalityType == fresh.PersonalityType; })) {
-      repairs.push_back("missing " + toString(fresh.PersonalityType) + " entry given its starting value");
+      repairs.push_back("missing " + toString(fresh.PersonalityType) +
+                        " entry given its starting value");
       kept.push_back(fresh);
     }
   }

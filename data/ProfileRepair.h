@@ -18,7 +18,7 @@ struct ProfileIdentity {
 // first of a repeated type is kept, a missing one comes back with its starting value, an
 // entry of an unknown type goes); a ProfileType that is no member, or an identity that
 // differs from the file's, becomes the file's. Returns what was repaired; empty if nothing.
-std::vector<std::string> repairProfileInvariants(Vantorel::Models::UserProfile& profile,
-                                                 const std::optional<ProfileIdentity>& fileIdentity);
+std::vector<std::string> repairProfileInvariants(
+    Vantorel::Models::UserProfile& profile, const std::optional<ProfileIdentity>& fileIdentity);
 
 }  // namespace data

@@ -12,7 +12,8 @@ inline constexpr const char* kSelectedProfileFile = "/selected_profile.save";
 
 // "/profile_" + type name + "_" + "True" or "False" + "_.save", e.g. "/profile_Nerd_True_.save".
 inline std::string profileFileName(Vantorel::Helpers::ProfileType type, bool male) {
-  return "/profile_" + Vantorel::Helpers::toString(type) + "_" + (male ? "True" : "False") + "_.save";
+  return "/profile_" + Vantorel::Helpers::toString(type) + "_" + (male ? "True" : "False") +
+         "_.save";
 }
 
 }  // namespace data

@@ -32,7 +32,8 @@ class SaveFolder {
 
   // Replaces the file with bytes, crash-safely. Returns an empty string on success, else
   // what went wrong (the old file is then intact).
-  std::string writeAtomically(std::string_view fileName, const std::vector<std::uint8_t>& bytes) const;
+  std::string writeAtomically(std::string_view fileName,
+                              const std::vector<std::uint8_t>& bytes) const;
 
   // Deletes the file; a missing file is no error.
   void removeFile(std::string_view fileName) const;

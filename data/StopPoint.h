@@ -17,7 +17,7 @@ struct StopPoint {
   platform::Picture Image;
   platform::GameObject* Object = nullptr;  // template placed at the stop point, or none
   Helpers::StopType StopType = Helpers::StopType::Question;
-  std::string QuestionTitle;                // localization key
+  std::string QuestionTitle;  // localization key
   std::vector<Models::Option> Options;
   const Content::CharacterItem* CharacterItem = nullptr;
   std::vector<StopPoint> SkipByQuestions;  // the questions of a quiz round

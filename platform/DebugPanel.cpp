@@ -16,9 +16,9 @@ DebugPanel::EntryId DebugPanel::addButton(std::string label, std::function<void(
 }
 
 void DebugPanel::remove(EntryId id) {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [&](const Entry& e) { return e.id == id; }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; }),
+      entries_.end());
 }
 
 std::vector<const DebugPanel::Entry*> DebugPanel::page(const std::string& name) const {

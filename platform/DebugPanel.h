@@ -14,8 +14,8 @@ class DebugPanel {
   struct Entry {
     EntryId id;
     std::string page;
-    std::string text;               // the line, or the button's label
-    std::function<void()> action;   // empty for an information line
+    std::string text;              // the line, or the button's label
+    std::function<void()> action;  // empty for an information line
     bool isButton() const { return static_cast<bool>(action); }
   };
 

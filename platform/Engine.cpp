@@ -315,7 +315,8 @@ void Engine::applyDestroys() {
                           startQueue_.end());
       }
       auto& list = owner.components_;
-      list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
+      list.erase(
+          std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
     }
     std::vector<GameObject*> objects;
     objects.swap(destroyQueue_);

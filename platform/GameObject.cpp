@@ -7,7 +7,8 @@
 
 namespace platform {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -123,9 +124,7 @@ GameObject* GameObject::findInSubtree(std::string_view name) {
   return found;
 }
 
-std::string GameObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const {
   for (const GameObject* o = parent_; o; o = o->parent_)
@@ -157,7 +156,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     owned = parent_->detachChild(*this);
   } else {
     auto* roots = engine_->rootListOf(*this);
-    auto it = std::find_if(roots->begin(), roots->end(), [&](const auto& r) { return r.get() == this; });
+    auto it =
+        std::find_if(roots->begin(), roots->end(), [&](const auto& r) { return r.get() == this; });
     owned = std::move(*it);
     roots->erase(it);
   }

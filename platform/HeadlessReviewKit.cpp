@@ -13,7 +13,8 @@ ReviewResult HeadlessReviewKit::takeOutcome() {
 void HeadlessReviewKit::requestReview(std::function<void(ReviewResult, ReviewInfo)> done) {
   ++requests_;
   const ReviewResult result = takeOutcome();
-  mainThread_.post([done = std::move(done), result] { done(result, ReviewInfo{"headless-review"}); });
+  mainThread_.post(
+      [done = std::move(done), result] { done(result, ReviewInfo{"headless-review"}); });
 }
 
 void HeadlessReviewKit::launchReview(const ReviewInfo&, std::function<void(ReviewResult)> done) {

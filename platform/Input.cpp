@@ -23,7 +23,8 @@ void Input::dispatchQueued() {
         if (auto* area = event.area.get()) area->deliverUp();
         break;
       case Event::Kind::Press:
-        if (auto* button = event.button.get(); button && button->canBePressed()) button->runActions();
+        if (auto* button = event.button.get(); button && button->canBePressed())
+          button->runActions();
         break;
     }
   }

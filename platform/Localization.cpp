@@ -5,7 +5,8 @@ namespace platform {
 std::string replaceNumber(std::string text, long long number) {
   static constexpr std::string_view kMark = "[number]";
   const std::string digits = std::to_string(number);
-  for (auto at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + digits.size()))
+  for (auto at = text.find(kMark); at != std::string::npos;
+       at = text.find(kMark, at + digits.size()))
     text.replace(at, kMark.size(), digits);
   return text;
 }

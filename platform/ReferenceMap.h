@@ -20,8 +20,7 @@ class ReferenceMap {
   }
   template <class T, std::enable_if_t<std::is_base_of_v<Component, T>, int> = 0>
   void operator()(T*& ref) const {
-    if (auto it = components_.find(ref); it != components_.end())
-      ref = static_cast<T*>(it->second);
+    if (auto it = components_.find(ref); it != components_.end()) ref = static_cast<T*>(it->second);
   }
 
  private:

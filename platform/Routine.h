@@ -82,9 +82,7 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter wait(double seconds) {
-  return {WaitKind::Seconds, seconds, {}};
-}
+inline detail::WaitAwaiter wait(double seconds) { return {WaitKind::Seconds, seconds, {}}; }
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
   return {WaitKind::Until, 0, std::move(condition)};
 }

@@ -66,8 +66,8 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
 }
 
 std::size_t RoutineScheduler::liveCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      slots_.begin(), slots_.end(), [](const auto& slot) { return !slot->dead; }));
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return !slot->dead; }));
 }
 
 void RoutineScheduler::runFrame(double frameTime, std::uint64_t frame) {

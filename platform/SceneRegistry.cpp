@@ -6,7 +6,8 @@ namespace platform {
 
 void SceneRegistry::add(std::string name, Builder builder) {
   if (builders_.count(name))
-    throw std::logic_error("scene \"" + name + "\" is registered twice; each name needs one builder");
+    throw std::logic_error("scene \"" + name +
+                           "\" is registered twice; each name needs one builder");
   builders_.emplace(std::move(name), std::move(builder));
 }
 

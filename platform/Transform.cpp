@@ -44,7 +44,9 @@ void Transform::setRotation(Quat world) {
   localRotation_ = parent ? glm::inverse(parent->transform().rotation()) * world : world;
 }
 
-void Transform::rotateLocal(Vec3 degrees) { localRotation_ = localRotation_ * eulerDegrees(degrees); }
+void Transform::rotateLocal(Vec3 degrees) {
+  localRotation_ = localRotation_ * eulerDegrees(degrees);
+}
 
 void Transform::rotateWorld(Vec3 axis, float degrees) {
   const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));

@@ -9,7 +9,8 @@ template <class T>
 class Weak {
  public:
   Weak() = default;
-  Weak(T* target) : target_(target), token_(target ? target->lifetimeToken() : decltype(token_){}) {}
+  Weak(T* target)
+      : target_(target), token_(target ? target->lifetimeToken() : decltype(token_){}) {}
 
   T* get() const { return token_.expired() ? nullptr : target_; }
   explicit operator bool() const { return get() != nullptr; }

@@ -38,8 +38,8 @@ void buildDemo(Engine& e) {
   mesh(e, "Floor", Primitive::Plane, {5, 0, 0}, {3, 1, 1}, {0.55f, 0.55f, 0.6f, 1});
   mesh(e, "Crate", Primitive::Box, {3, 0.5f, 1.5f}, {1, 1, 1}, {0.85f, 0.2f, 0.15f, 1});
   mesh(e, "Goal", Primitive::Box, {8, 0.5f, 1.5f}, {0.5f, 1, 0.5f}, {0.95f, 0.8f, 0.1f, 1});
-  GameObject& student =
-      mesh(e, "Student", Primitive::Capsule, {0, 1, 0}, {0.6f, 0.5f, 0.6f}, {0.15f, 0.35f, 0.95f, 1});
+  GameObject& student = mesh(e, "Student", Primitive::Capsule, {0, 1, 0}, {0.6f, 0.5f, 0.6f},
+                             {0.15f, 0.35f, 0.95f, 1});
 
   GameObject& camera = e.create("Main Camera");
   auto& cam = camera.addComponent<VirtualCamera>();

@@ -12,7 +12,8 @@ void registerScenes(platform::Engine& engine) { registerDemoScene(engine.scenes(
 std::string firstSceneName() { return kDemoSceneName; }
 
 std::string defaultSaveDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hallpass";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/hallpass";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/hallpass";
   return "hallpass-data";

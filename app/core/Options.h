@@ -10,15 +10,15 @@ namespace app {
 struct Options {
   enum class Mode { Window, Headless, Screenshot, Tool };
   Mode mode = Mode::Window;
-  std::string saveDir;      // empty: the platform's per-user data folder
-  std::string contentDir;   // empty: the shipped content
+  std::string saveDir;     // empty: the platform's per-user data folder
+  std::string contentDir;  // empty: the shipped content
   std::uint32_t seed = 1;
-  std::string script;       // headless: commands from this file instead of standard input
-  std::string screenshot;   // screenshot: the PNG to write
-  int frames = 60;          // screenshot: frames to run first
+  std::string script;      // headless: commands from this file instead of standard input
+  std::string screenshot;  // screenshot: the PNG to write
+  int frames = 60;         // screenshot: frames to run first
   int width = 720;
   int height = 1280;
-  std::string scene;        // start in this scene instead of the game's first
+  std::string scene;                  // start in this scene instead of the game's first
   std::vector<std::string> toolArgs;  // tool: the words after the executable's name
 };
 

@@ -69,18 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                         e.step(kFrame);
                       },
                       {"--", "A:created", "A:enabled", "A:started", "A:frame"}},
-        CallOrderCase{"showing a parent wakes the parent before its children",
-                      [](Engine& e, Journal& j) {
-                        GameObject& p = e.create("P");
-                        p.setActive(false);
-                        GameObject& c = e.create("C", &p);
-                        c.addComponent<Recorder>(j);
-                        p.addComponent<Recorder>(j);
-                        p.setActive(true);
-                        p.setActive(false);
-                      },
-                      {"P:created", "P:enabled", "C:created", "C:enabled", "P:disabled",
-                       "C:disabled"}},
+        CallOrderCase{
+            "showing a parent wakes the parent before its children",
+            [](Engine& e, Journal& j) {
+              GameObject& p = e.create("P");
+              p.setActive(false);
+              GameObject& c = e.create("C", &p);
+              c.addComponent<Recorder>(j);
+              p.addComponent<Recorder>(j);
+              p.setActive(true);
+              p.setActive(false);
+            },
+            {"P:created", "P:enabled", "C:created", "C:enabled", "P:disabled", "C:disabled"}},
         CallOrderCase{"a disabled component is created but neither enabled, started nor run "
                       "until it is enabled",
                       [](Engine& e, Journal& j) {
@@ -114,17 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                         e.loadSceneNow("S");
                       },
                       {"built", "A:created", "A:enabled"}},
-        CallOrderCase{"loading a scene destroys the old scene's objects, then builds the new",
-                      [](Engine& e, Journal& j) {
-                        e.scenes().add("S", [&j](Engine& en) { en.create("A").addComponent<Recorder>(j); });
-                        e.scenes().add("T", [&j](Engine& en) { en.create("B").addComponent<Recorder>(j); });
-                        e.loadSceneNow("S");
-                        e.loadScene("T");
-                        j.push_back("asked");
-                        e.step(kFrame);
-                      },
-                      {"A:created", "A:enabled", "asked", "A:started", "A:frame", "A:disabled",
-                       "A:destroyed", "B:created", "B:enabled"}}));
+        CallOrderCase{
+            "loading a scene destroys the old scene's objects, then builds the new",
+            [](Engine& e, Journal& j) {
+              e.scenes().add("S", [&j](Engine& en) { en.create("A").addComponent<Recorder>(j); });
+              e.scenes().add("T", [&j](Engine& en) { en.create("B").addComponent<Recorder>(j); });
+              e.loadSceneNow("S");
+              e.loadScene("T");
+              j.push_back("asked");
+              e.step(kFrame);
+            },
+            {"A:created", "A:enabled", "asked", "A:started", "A:frame", "A:disabled", "A:destroyed",
+             "B:created", "B:enabled"}}));
 
 TEST(CallOrder, FirstStartSeesFieldsSetRightAfterEnabling) {
   Journal journal;  // outlives the engine, whose teardown still writes to it

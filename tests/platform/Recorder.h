@@ -13,7 +13,8 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public platform::ComponentOf<Recorder> {
  public:
-  explicit Recorder(Journal& journal, std::string label = {}) : journal_(&journal), label_(std::move(label)) {}
+  explicit Recorder(Journal& journal, std::string label = {})
+      : journal_(&journal), label_(std::move(label)) {}
   int fieldSeenAtStart = -1;
   int field = 0;
 
