@@ -106,12 +106,11 @@ int runDesktop(const Options& options) {
     engine->step(frameTime);
     fe->drawFrame(*engine, frameTime);
     fe->window->swap();
-    if (!fe->window->hasVsync()) {
-      const double target = 1.0 / std::max(1, engine->targetFrameRate());
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                           static_cast<double>(ticksPerSecond);
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
-    }
+    // Vsync may be missing or may not wait (some drivers): sleep out what is left.
+    const double target = 1.0 / std::max(1, engine->targetFrameRate());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                         static_cast<double>(ticksPerSecond);
+    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
     const Uint64 now = SDL_GetPerformanceCounter();
     frameTime = std::min(kMaxFrameTime, static_cast<float>(static_cast<double>(now - last) /
                                                            static_cast<double>(ticksPerSecond)));

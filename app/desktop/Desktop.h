@@ -4,8 +4,8 @@
 // Timing:
 // - In the window, the engine steps once per drawn frame with the real time since the last
 //   frame, capped at kMaxFrameTime, so a stall (a dragged window, a breakpoint) never
-//   becomes one huge step. Frames wait for vsync; where there is none, the loop sleeps to
-//   engine.targetFrameRate().
+//   becomes one huge step. Frames wait for vsync, and the loop then sleeps out whatever is
+//   left of 1 / engine.targetFrameRate() (no vsync, or a swap that does not wait).
 // - Screenshots step exactly 1/60 s per frame, so the same arguments give the same picture.
 //
 // Keys: Escape quits; F1 opens and closes the debug panel (development builds).

@@ -61,8 +61,7 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string& erro
             "):" + tried;
     return nullptr;
   }
-  w->vsync_ = !settings.offscreen && SDL_GL_SetSwapInterval(1) == 0;
-  if (!w->vsync_) SDL_GL_SetSwapInterval(0);
+  SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   return w;
 }
 

@@ -9,7 +9,8 @@
 namespace app {
 
 // An SDL2 window with its OpenGL context, high-DPI aware. Asks for OpenGL 3.3 core first,
-// then OpenGL ES 3.0; each with 4x multisampling, then without.
+// then OpenGL ES 3.0; each with 4x multisampling, then without. On screen, swaps wait for
+// vsync where the driver offers it.
 class Window {
  public:
   struct Settings {
@@ -28,8 +29,6 @@ class Window {
 
   // True when the context is OpenGL ES (shaders take the ES #version line).
   bool isEs() const { return es_; }
-  // Whether swaps wait for the display's refresh.
-  bool hasVsync() const { return vsync_; }
   // Size in pixels of what GL draws into; window events and mouse positions are in points.
   platform::Vec2 drawableSize() const;
   platform::Vec2 pixelsPerPoint() const;
@@ -42,7 +41,6 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool es_ = false;
-  bool vsync_ = false;
 };
 
 }  // namespace app
