@@ -9,7 +9,8 @@
 //   ends in frame 60.
 // - Start values are read at the first run, not when the tween is made.
 // - Loop ends are reached within a microsecond, so summed frame times an ulp short of a
-//   loop's length still end it in that frame.
+//   loop's length still end it in that frame. Time past a loop's end goes on into the next
+//   loop in the same frame. A tween of no length ends at its first run, whatever its loops.
 // - A tween whose object is destroyed, or flagged to go at the end of this frame (itself or
 //   an ancestor), is killed at its next run without calling back and never touches the
 //   object again. A hidden object's tweens keep running.
