@@ -11,6 +11,7 @@ class Engine;
 
 namespace app {
 
+class GlTexture;
 class TextRenderer;
 class UiRenderer;
 
@@ -21,25 +22,29 @@ class DebugOverlay {
   static constexpr const char* kPage = "Game Data";
 
   void draw(const platform::DebugPanel& panel, platform::Vec2 screen, UiRenderer& ui,
-            TextRenderer& texts) const;
-  // A press at the pixel of a screen of that size while the panel is open: one on a button row
-  // presses that button at the start of the next frame, as other input arrives. Returns whether the
-  // sheet took the press (it was on the sheet), so the game below does not see it.
-  bool press(platform::DebugPanel& panel, platform::Engine& engine, platform::Vec2 screen,
-             platform::Vec2 pixel) const;
+            TextRenderer& texts);
+  // A press at the pixel while the panel is open, on the sheet as last drawn: one on a
+  // button row presses that button at the start of the next frame, as other input arrives.
+  // Returns whether the sheet took the press (it was on the sheet), so the game below does
+  // not see it.
+  bool press(platform::DebugPanel& panel, platform::Engine& engine, platform::Vec2 pixel) const;
 
  private:
   struct Row {
     platform::ScreenRect rect;
     std::string text;
     bool button;
+    const GlTexture* label;
   };
   struct Sheet {
     platform::ScreenRect rect;
     float scale;
     std::vector<Row> rows;
   };
-  Sheet layOut(const platform::DebugPanel& panel, platform::Vec2 screen) const;
+  // Rows grow to fit their wrapped text.
+  Sheet layOut(const platform::DebugPanel& panel, platform::Vec2 screen, TextRenderer& texts) const;
+
+  Sheet drawn_;
 };
 
 }  // namespace app

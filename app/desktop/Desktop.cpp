@@ -76,9 +76,7 @@ bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine)
         pointer.translate(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
     if (!press) continue;
     auto& panel = engine.ads().debugPanel();
-    if (press->down && panel.isOpen() &&
-        fe.debug.press(panel, engine, fe.window->drawableSize(), press->pixel))
-      continue;
+    if (press->down && panel.isOpen() && fe.debug.press(panel, engine, press->pixel)) continue;
     pointer.route(*press, engine, fe.widgets);
   }
   return true;
