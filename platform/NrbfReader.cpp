@@ -1,0 +1,738 @@
+#include "platform/NrbfReader.h"
+
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/NrbfFormat.h"
+
+namespace platform::nrbf {
+
+namespace {
+
+using format::BinaryType;
+using format::Primitive;
+using format::Record;
+
+struct Shape;
+
+// What a member or element must hold.
+struct Want {
+  enum class Kind { Boolean, Int32, String, Object, Array } kind = Kind::Int32;
+  const Shape* shape = nullptr;  // Object: its class; Array: the element class, null for strings
+};
+
+struct Member {
+  std::string name;
+  Want want;
+};
+
+// A class the stream may hold: one of the schema's, an enumeration, or a List`1 of an
+// element the schema's lists use.
+struct Shape {
+  enum class Kind { Class, Enum, List } kind = Kind::Class;
+  std::string name;  // Class and Enum: the full name; List: the element's name
+  const ClassSpec* spec = nullptr;
+  std::vector<Member> members;
+  const Shape* element = nullptr;  // List: the element class, null for strings
+};
+
+// One member value as read: a number (Booleans as 0 or 1) or an object id (0 for null).
+struct Cell {
+  std::int32_t number = 0;
+  std::int32_t id = 0;
+};
+
+struct Metadata {
+  const Shape* shape = nullptr;
+  std::vector<std::size_t> order;  // record member i holds shape member order[i]
+};
+
+struct Node {
+  enum class Kind { Class, String, Array } kind = Kind::Class;
+  enum class State { Unvisited, InProgress, Done } state = State::Unvisited;
+  std::uint8_t record = 0;
+  std::size_t offset = 0;
+  const Shape* shape = nullptr;                              // Class
+  std::vector<Cell> cells;                                   // Class, in shape member order
+  std::string text;                                          // String
+  bool strings = false;                                      // Array: of strings, else of `shape`
+  std::int32_t length = 0;                                   // Array
+  std::vector<std::pair<std::int32_t, std::int32_t>> items;  // Array: (index, id), non-null only
+};
+
+class Shapes {
+ public:
+  explicit Shapes(const Schema& schema) {
+    for (const auto& spec : schema.classes) {
+      Shape& s = shapes_.emplace_back();
+      s.kind = Shape::Kind::Class;
+      s.name = spec.name;
+      s.spec = &spec;
+    }
+    for (auto& s : shapes_) {
+      if (s.kind != Shape::Kind::Class) continue;
+      for (const auto& f : s.spec->fields) s.members.push_back({f.name, wantFor(f)});
+    }
+  }
+
+  const Shape* byName(std::string_view name) const {
+    if (name.size() > format::kListPrefix.size() + 2 &&
+        name.substr(0, format::kListPrefix.size()) == format::kListPrefix &&
+        name.substr(name.size() - 2) == "]]") {
+      const auto inner =
+          name.substr(format::kListPrefix.size(), name.size() - format::kListPrefix.size() - 2);
+      const auto comma = inner.find(", ");
+      if (comma == std::string_view::npos || comma + 2 == inner.size()) return nullptr;
+      return find(Shape::Kind::List, inner.substr(0, comma));
+    }
+    if (const Shape* s = find(Shape::Kind::Class, name)) return s;
+    return find(Shape::Kind::Enum, name);
+  }
+  const Shape* classNamed(std::string_view name) const { return find(Shape::Kind::Class, name); }
+
+ private:
+  const Shape* find(Shape::Kind kind, std::string_view name) const {
+    for (const auto& s : shapes_)
+      if (s.kind == kind && s.name == name) return &s;
+    return nullptr;
+  }
+  Shape& make(Shape::Kind kind, std::string_view name) {
+    for (auto& s : shapes_)
+      if (s.kind == kind && s.name == name) return s;
+    Shape& s = shapes_.emplace_back();
+    s.kind = kind;
+    s.name = name;
+    return s;
+  }
+  Want wantFor(const Field& f) {
+    switch (f.kind) {
+      case FieldKind::Boolean:
+        return {Want::Kind::Boolean, nullptr};
+      case FieldKind::Int32:
+        return {Want::Kind::Int32, nullptr};
+      case FieldKind::String:
+        return {Want::Kind::String, nullptr};
+      case FieldKind::Enum: {
+        Shape& e = make(Shape::Kind::Enum, f.typeName);
+        if (e.members.empty())
+          e.members.push_back({std::string(format::kEnumMember), {Want::Kind::Int32, nullptr}});
+        return {Want::Kind::Object, &e};
+      }
+      case FieldKind::List: {
+        const Shape* element = f.typeName == kStringClass ? nullptr : classNamed(f.typeName);
+        if (f.typeName != kStringClass && !element)
+          throw std::invalid_argument("nrbf schema: list element class " + f.typeName +
+                                      " is not in the schema");
+        Shape& l = make(Shape::Kind::List, f.typeName);
+        if (l.members.empty()) {
+          l.element = element;
+          l.members.push_back({std::string(format::kListItems), {Want::Kind::Array, element}});
+          l.members.push_back({std::string(format::kListSize), {Want::Kind::Int32, nullptr}});
+          l.members.push_back({std::string(format::kListVersion), {Want::Kind::Int32, nullptr}});
+        }
+        return {Want::Kind::Object, &l};
+      }
+    }
+    return {};
+  }
+
+  std::deque<Shape> shapes_;  // stable addresses
+};
+
+std::string describeWant(const Want& w) {
+  switch (w.kind) {
+    case Want::Kind::Boolean:
+      return "Boolean";
+    case Want::Kind::Int32:
+      return "Int32";
+    case Want::Kind::String:
+      return "String";
+    case Want::Kind::Object:
+      return w.shape->kind == Shape::Kind::List ? "List`1 of " + w.shape->name : w.shape->name;
+    case Want::Kind::Array:
+      return (w.shape ? w.shape->name : std::string("String")) + "[]";
+  }
+  return "?";
+}
+
+class Reader {
+ public:
+  Reader(const Schema& schema, const std::uint8_t* bytes, std::size_t size)
+      : shapes_(schema), bytes_(bytes), size_(size), budget_(kExpansionFactor * size + 4096) {}
+
+  Decoded run() {
+    const std::int32_t rootId = readHeader();
+    for (;;) {
+      if (pos_ >= size_) fail("truncated: the stream ends before its MessageEnd");
+      const std::uint8_t code = bytes_[pos_];
+      if (code == static_cast<std::uint8_t>(Record::MessageEnd)) {
+        enter(code);
+        ++pos_;
+        break;
+      }
+      if (code == static_cast<std::uint8_t>(Record::BinaryLibrary)) {
+        readLibrary();
+        continue;
+      }
+      if (!isReferenceable(code)) {
+        enter(code);
+        fail(std::string("a ") + format::recordName(code) + " record cannot stand between objects");
+      }
+      readReferenceable(1);
+    }
+    if (pos_ != size_) fail(std::to_string(size_ - pos_) + " bytes follow the MessageEnd");
+
+    Node* root = find(rootId);
+    if (!root) fail("the header's root object " + std::to_string(rootId) + " is missing", 0, 0);
+    if (root->kind != Node::Kind::Class || root->shape->kind != Shape::Kind::Class)
+      failAt(*root,
+             "the root object " + std::to_string(rootId) + " is not one of the schema's classes");
+    Decoded out;
+    out.rootClass = root->shape->spec;
+    Value v = resolve(rootId, {Want::Kind::Object, root->shape}, 1, *root);
+    out.root = std::move(std::get<Object>(v.data));
+    for (const auto& [id, node] : nodes_)
+      if (node.state == Node::State::Unvisited)
+        failAt(node, "object " + std::to_string(id) + " is not reachable from the root");
+    return out;
+  }
+
+ private:
+  // --- Bytes ------------------------------------------------------------------------------
+
+  [[noreturn]] void fail(const std::string& reason) const { fail(reason, record_, start_); }
+  [[noreturn]] static void fail(const std::string& reason, std::uint8_t record, std::size_t at) {
+    throw FormatError(reason, format::recordName(record), at);
+  }
+  [[noreturn]] static void failAt(const Node& node, const std::string& reason) {
+    fail(reason, node.record, node.offset);
+  }
+  void enter(std::uint8_t code) {
+    record_ = code;
+    start_ = pos_;
+  }
+  // Restores the enclosing record as the place of faults when a nested one is done.
+  struct Nested {
+    Reader& r;
+    std::uint8_t record;
+    std::size_t start;
+    explicit Nested(Reader& reader) : r(reader), record(reader.record_), start(reader.start_) {}
+    ~Nested() {
+      r.record_ = record;
+      r.start_ = start;
+    }
+  };
+
+  void need(std::size_t n) const {
+    if (size_ - pos_ < n)
+      fail("truncated: needs " + std::to_string(n) + " more bytes, " +
+           std::to_string(size_ - pos_) + " left");
+  }
+  std::uint8_t u8() {
+    need(1);
+    return bytes_[pos_++];
+  }
+  std::int32_t i32() {
+    need(4);
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[pos_++]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+  }
+  std::int32_t count(const char* what) {
+    const std::int32_t n = i32();
+    if (n < 0) fail(std::string(what) + " is negative (" + std::to_string(n) + ")");
+    return n;
+  }
+  std::string lps() {
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      const std::uint8_t b = u8();
+      if (shift == 28 && b > 0x07) fail("string length does not fit 31 bits");
+      length |= static_cast<std::uint32_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) break;
+    }
+    if (length > size_ - pos_)
+      fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(size_ - pos_) +
+           " left");
+    std::string s(reinterpret_cast<const char*>(bytes_ + pos_), length);
+    if (!validUtf8(s)) fail("string is not valid UTF-8");
+    pos_ += length;
+    return s;
+  }
+  static bool validUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      std::size_t n = 0;
+      std::uint32_t cp = 0;
+      if (c < 0x80) {
+        ++i;
+        continue;
+      } else if (c >= 0xc2 && c < 0xe0) {
+        n = 1, cp = c & 0x1f;
+      } else if (c >= 0xe0 && c < 0xf0) {
+        n = 2, cp = c & 0x0f;
+      } else if (c >= 0xf0 && c < 0xf5) {
+        n = 3, cp = c & 0x07;
+      } else {
+        return false;
+      }
+      if (s.size() - i <= n) return false;
+      for (std::size_t k = 1; k <= n; ++k) {
+        const auto t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xc0) != 0x80) return false;
+        cp = (cp << 6) | (t & 0x3f);
+      }
+      if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10ffff ||
+          (cp >= 0xd800 && cp <= 0xdfff))
+        return false;
+      i += n + 1;
+    }
+    return true;
+  }
+
+  // --- Records ----------------------------------------------------------------------------
+
+  static bool isReferenceable(std::uint8_t code) {
+    switch (static_cast<Record>(code)) {
+      case Record::ClassWithId:
+      case Record::SystemClassWithMembers:
+      case Record::ClassWithMembers:
+      case Record::SystemClassWithMembersAndTypes:
+      case Record::ClassWithMembersAndTypes:
+      case Record::BinaryObjectString:
+      case Record::BinaryArray:
+      case Record::ArraySingleString:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  std::int32_t readHeader() {
+    enter(size_ ? bytes_[0] : 0);
+    if (u8() != static_cast<std::uint8_t>(Record::SerializedStreamHeader))
+      fail("the stream does not start with a SerializedStreamHeader");
+    const std::int32_t root = i32();
+    const std::int32_t headers = i32();
+    const std::int32_t major = i32();
+    const std::int32_t minor = i32();
+    if (root == 0) fail("the root id is 0");
+    if (headers != -1) fail("header id " + std::to_string(headers) + ", expected -1 (no headers)");
+    if (major != 1 || minor != 0)
+      fail("format version " + std::to_string(major) + "." + std::to_string(minor) +
+           ", expected 1.0");
+    return root;
+  }
+
+  void readLibrary() {
+    enter(u8());
+    const std::int32_t id = i32();
+    lps();
+    if (id <= 0) fail("library id " + std::to_string(id) + " is not positive");
+    if (!libraries_.insert(id).second) fail("library id " + std::to_string(id) + " appears twice");
+  }
+  void requireLibrary(std::int32_t id) const {
+    if (!libraries_.count(id)) fail("library " + std::to_string(id) + " was not declared before");
+  }
+
+  Node& newNode(std::int32_t id, Node::Kind kind) {
+    if (id == 0) fail("object id 0");
+    auto [it, fresh] = nodes_.try_emplace(id);
+    if (!fresh) fail("object id " + std::to_string(id) + " appears twice");
+    it->second.kind = kind;
+    it->second.record = record_;
+    it->second.offset = start_;
+    return it->second;
+  }
+  Node* find(std::int32_t id) {
+    const auto it = nodes_.find(id);
+    return it == nodes_.end() ? nullptr : &it->second;
+  }
+
+  std::int32_t readReferenceable(int depth) {
+    if (depth > kMaxNesting) {
+      enter(bytes_[pos_]);
+      fail("records nest deeper than " + std::to_string(kMaxNesting));
+    }
+    Nested guard(*this);
+    const std::uint8_t code = bytes_[pos_];
+    enter(code);
+    ++pos_;
+    switch (static_cast<Record>(code)) {
+      case Record::BinaryObjectString: {
+        const std::int32_t id = i32();
+        Node& n = newNode(id, Node::Kind::String);
+        n.text = lps();
+        return id;
+      }
+      case Record::BinaryArray:
+      case Record::ArraySingleString:
+        return readArray(static_cast<Record>(code), depth);
+      default:
+        return readClass(static_cast<Record>(code), depth);
+    }
+  }
+
+  // A non-primitive member value: null, a reference, or a record written in place.
+  std::int32_t readSlot(int depth) {
+    for (;;) {
+      need(1);
+      const std::uint8_t code = bytes_[pos_];
+      if (code == static_cast<std::uint8_t>(Record::BinaryLibrary)) {
+        Nested guard(*this);
+        readLibrary();
+        continue;
+      }
+      if (code == static_cast<std::uint8_t>(Record::ObjectNull)) {
+        ++pos_;
+        return 0;
+      }
+      if (code == static_cast<std::uint8_t>(Record::MemberReference)) {
+        Nested guard(*this);
+        enter(code);
+        ++pos_;
+        const std::int32_t id = i32();
+        if (id == 0) fail("reference to object 0");
+        return id;
+      }
+      if (isReferenceable(code)) return readReferenceable(depth + 1);
+      Nested guard(*this);
+      enter(code);
+      fail(std::string("a ") + format::recordName(code) + " record cannot be a member value");
+    }
+  }
+
+  struct TypeInfo {
+    BinaryType type = BinaryType::Primitive;
+    std::uint8_t primitive = 0;
+    std::string className;
+    std::int32_t library = 0;
+  };
+
+  static std::string describeType(const TypeInfo& t) {
+    switch (t.type) {
+      case BinaryType::Primitive:
+        return "primitive type " + std::to_string(t.primitive);
+      case BinaryType::String:
+        return "String";
+      case BinaryType::Object:
+        return "Object";
+      case BinaryType::SystemClass:
+        return "system class " + t.className;
+      case BinaryType::Class:
+        return "class " + t.className;
+      case BinaryType::ObjectArray:
+        return "Object[]";
+      case BinaryType::StringArray:
+        return "String[]";
+      case BinaryType::PrimitiveArray:
+        return "primitive array";
+    }
+    return "?";
+  }
+
+  bool matches(const TypeInfo& t, const Want& w) const {
+    switch (w.kind) {
+      case Want::Kind::Boolean:
+        return t.type == BinaryType::Primitive &&
+               t.primitive == static_cast<std::uint8_t>(Primitive::Boolean);
+      case Want::Kind::Int32:
+        return t.type == BinaryType::Primitive &&
+               t.primitive == static_cast<std::uint8_t>(Primitive::Int32);
+      case Want::Kind::String:
+        return t.type == BinaryType::String;
+      case Want::Kind::Object:
+        if (w.shape->kind == Shape::Kind::List)
+          return (t.type == BinaryType::SystemClass || t.type == BinaryType::Class) &&
+                 shapes_.byName(t.className) == w.shape;
+        return t.type == BinaryType::Class && t.className == w.shape->name;
+      case Want::Kind::Array:
+        if (!w.shape) return t.type == BinaryType::StringArray;
+        return t.type == BinaryType::Class && t.className == w.shape->name + "[]";
+    }
+    return false;
+  }
+
+  TypeInfo readTypeInfo(BinaryType type) {
+    TypeInfo t;
+    t.type = type;
+    switch (type) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray:
+        t.primitive = u8();
+        break;
+      case BinaryType::SystemClass:
+        t.className = lps();
+        break;
+      case BinaryType::Class:
+        t.className = lps();
+        t.library = i32();
+        requireLibrary(t.library);
+        break;
+      default:
+        break;
+    }
+    return t;
+  }
+
+  std::int32_t readClass(Record code, int depth) {
+    const std::int32_t id = i32();
+    const Metadata* meta = nullptr;
+    if (code == Record::ClassWithId) {
+      const std::int32_t metaId = i32();
+      const auto it = metadata_.find(metaId);
+      if (it == metadata_.end())
+        fail("ClassWithId refers to metadata " + std::to_string(metaId) +
+             " that was not read before");
+      meta = &it->second;
+    } else {
+      meta = &readMetadata(code, id);
+    }
+    Node& node = newNode(id, Node::Kind::Class);
+    node.shape = meta->shape;
+    node.cells.resize(meta->shape->members.size());
+    for (const std::size_t m : meta->order) {
+      const Want& want = meta->shape->members[m].want;
+      Cell& cell = node.cells[m];
+      if (want.kind == Want::Kind::Boolean) {
+        const std::uint8_t b = u8();
+        if (b > 1)
+          fail("Boolean " + meta->shape->members[m].name + " is " + std::to_string(b) +
+               ", not 0 or 1");
+        cell.number = b;
+      } else if (want.kind == Want::Kind::Int32) {
+        cell.number = i32();
+      } else {
+        cell.id = readSlot(depth);
+      }
+    }
+    return id;
+  }
+
+  const Metadata& readMetadata(Record code, std::int32_t id) {
+    const std::string name = lps();
+    const Shape* shape = shapes_.byName(name);
+    if (!shape) fail("class '" + name + "' is not allowed here");
+    const std::int32_t n = count("member count");
+    if (static_cast<std::size_t>(n) != shape->members.size())
+      fail("class '" + name + "' has " + std::to_string(n) + " members, expected " +
+           std::to_string(shape->members.size()));
+    Metadata meta;
+    meta.shape = shape;
+    std::vector<bool> seen(shape->members.size(), false);
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string member = lps();
+      std::size_t m = 0;
+      while (m < shape->members.size() && member != shape->members[m].name &&
+             member != format::backingFieldName(shape->members[m].name))
+        ++m;
+      if (m == shape->members.size()) fail("class '" + name + "' has no member '" + member + "'");
+      if (seen[m]) fail("member '" + member + "' of '" + name + "' appears twice");
+      seen[m] = true;
+      meta.order.push_back(m);
+    }
+    const bool typed =
+        code == Record::SystemClassWithMembersAndTypes || code == Record::ClassWithMembersAndTypes;
+    if (typed) {
+      std::vector<BinaryType> types;
+      for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint8_t t = u8();
+        if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+          fail("unknown binary type " + std::to_string(t));
+        types.push_back(static_cast<BinaryType>(t));
+      }
+      for (std::int32_t i = 0; i < n; ++i) {
+        const TypeInfo info = readTypeInfo(types[static_cast<std::size_t>(i)]);
+        const Member& member = shape->members[meta.order[static_cast<std::size_t>(i)]];
+        if (!matches(info, member.want))
+          fail("member '" + member.name + "' of '" + name + "' is " + describeType(info) +
+               ", expected " + describeWant(member.want));
+      }
+    }
+    if (code == Record::ClassWithMembers || code == Record::ClassWithMembersAndTypes)
+      requireLibrary(i32());
+    auto [it, fresh] = metadata_.try_emplace(id, std::move(meta));
+    if (!fresh) fail("object id " + std::to_string(id) + " appears twice");
+    return it->second;
+  }
+
+  std::int32_t readArray(Record code, int depth) {
+    const std::int32_t id = i32();
+    bool strings = true;
+    const Shape* element = nullptr;
+    std::int32_t length = 0;
+    if (code == Record::ArraySingleString) {
+      length = count("array length");
+    } else {
+      if (u8() != format::kBinaryArraySingle)
+        fail("only single-dimension arrays from index 0 are allowed");
+      const std::int32_t rank = i32();
+      if (rank != 1) fail("array rank " + std::to_string(rank) + ", expected 1");
+      length = count("array length");
+      const std::uint8_t type = u8();
+      if (type == static_cast<std::uint8_t>(BinaryType::Class)) {
+        const TypeInfo info = readTypeInfo(BinaryType::Class);
+        element = shapes_.classNamed(info.className);
+        if (!element) fail("array element class '" + info.className + "' is not allowed");
+        strings = false;
+      } else if (type != static_cast<std::uint8_t>(BinaryType::String)) {
+        fail("array elements of binary type " + std::to_string(type) + " are not allowed");
+      }
+    }
+    Node& node = newNode(id, Node::Kind::Array);
+    node.strings = strings;
+    node.shape = element;
+    node.length = length;
+    std::int32_t index = 0;
+    while (index < length) {
+      need(1);
+      const std::uint8_t c = bytes_[pos_];
+      std::int32_t nulls = 0;
+      if (c == static_cast<std::uint8_t>(Record::ObjectNullMultiple256) ||
+          c == static_cast<std::uint8_t>(Record::ObjectNullMultiple)) {
+        Nested guard(*this);
+        enter(c);
+        ++pos_;
+        nulls = c == static_cast<std::uint8_t>(Record::ObjectNullMultiple256) ? u8() : i32();
+        if (nulls < 1) fail("null run of " + std::to_string(nulls));
+        if (nulls > length - index)
+          fail("null run of " + std::to_string(nulls) + " passes the array's end (" +
+               std::to_string(length - index) + " slots left)");
+        index += nulls;
+        continue;
+      }
+      const std::int32_t item = readSlot(depth);
+      if (item != 0) node.items.emplace_back(index, item);
+      ++index;
+    }
+    return id;
+  }
+
+  // --- Values -----------------------------------------------------------------------------
+
+  void charge(const Node& node, std::size_t units) {
+    if (units > budget_)
+      failAt(node, "shared references expand beyond " + std::to_string(kExpansionFactor) +
+                       " values per input byte");
+    budget_ -= units;
+  }
+
+  Value resolve(std::int32_t id, const Want& want, int depth, const Node& from) {
+    if (id == 0) {
+      if (want.kind == Want::Kind::String ||
+          (want.kind == Want::Kind::Object && want.shape->kind == Shape::Kind::List))
+        return {};
+      failAt(from, describeWant(want) + " member is null");
+    }
+    Node* found = find(id);
+    if (!found) failAt(from, "reference to missing object " + std::to_string(id));
+    Node& node = *found;
+    if (depth > kMaxNesting)
+      failAt(node, "references nest deeper than " + std::to_string(kMaxNesting));
+    if (node.state == Node::State::InProgress)
+      failAt(node, "reference cycle through object " + std::to_string(id));
+    const auto wrong = [&](const std::string& is) {
+      failAt(node,
+             "object " + std::to_string(id) + " is " + is + ", expected " + describeWant(want));
+    };
+    charge(node, 1 + node.text.size());
+    if (want.kind == Want::Kind::String) {
+      if (node.kind != Node::Kind::String) wrong("not a string");
+      node.state = Node::State::Done;
+      return text(node.text);
+    }
+    if (node.kind != Node::Kind::Class)
+      wrong(node.kind == Node::Kind::String ? "a string" : "an array");
+    if (node.shape != want.shape)
+      wrong(node.shape->kind == Shape::Kind::List ? "a List`1 of " + node.shape->name
+                                                  : node.shape->name);
+    node.state = Node::State::InProgress;
+    Value out;
+    switch (node.shape->kind) {
+      case Shape::Kind::Enum:
+        out = int32(node.cells[0].number);
+        break;
+      case Shape::Kind::List:
+        out.data.emplace<List>(resolveList(node, depth));
+        break;
+      case Shape::Kind::Class: {
+        Object object;
+        for (std::size_t m = 0; m < node.shape->members.size(); ++m) {
+          const Want& w = node.shape->members[m].want;
+          const Cell& cell = node.cells[m];
+          if (w.kind == Want::Kind::Boolean)
+            object.fields.push_back(boolean(cell.number != 0));
+          else if (w.kind == Want::Kind::Int32)
+            object.fields.push_back(int32(cell.number));
+          else
+            object.fields.push_back(resolve(cell.id, w, depth + 1, node));
+        }
+        out.data.emplace<Object>(std::move(object));
+        break;
+      }
+    }
+    node.state = Node::State::Done;
+    return out;
+  }
+
+  List resolveList(const Node& list, int depth) {
+    const std::int32_t arrayId = list.cells[0].id;
+    const std::int32_t size = list.cells[1].number;
+    List out;
+    out.version = list.cells[2].number;
+    if (arrayId == 0) failAt(list, "the list has no element array");
+    Node* found = find(arrayId);
+    if (!found) failAt(list, "reference to missing object " + std::to_string(arrayId));
+    Node& array = *found;
+    if (array.kind != Node::Kind::Array || array.strings != (list.shape->element == nullptr) ||
+        array.shape != list.shape->element)
+      failAt(array, "object " + std::to_string(arrayId) + " is not the list's element array (" +
+                        describeWant(list.shape->members[0].want) + ")");
+    if (array.state == Node::State::InProgress)
+      failAt(array, "reference cycle through object " + std::to_string(arrayId));
+    if (size < 0) failAt(list, "list count " + std::to_string(size) + " is negative");
+    if (size > array.length)
+      failAt(list, "list count " + std::to_string(size) + " exceeds its array's length " +
+                       std::to_string(array.length));
+    for (std::size_t i = 0; i < array.items.size(); ++i) {
+      if (array.items[i].first >= size)
+        failAt(array, "slot " + std::to_string(array.items[i].first) + " past the list count " +
+                          std::to_string(size) + " is not null");
+      if (array.items[i].first != static_cast<std::int32_t>(i))
+        failAt(array, "list element " + std::to_string(i) + " is null");
+    }
+    if (array.items.size() != static_cast<std::size_t>(size))
+      failAt(array, "list element " + std::to_string(array.items.size()) + " is null");
+    charge(array, 1);
+    array.state = Node::State::InProgress;
+    const Want element = list.shape->element ? Want{Want::Kind::Object, list.shape->element}
+                                             : Want{Want::Kind::String, nullptr};
+    for (const auto& [index, id] : array.items)
+      out.items.push_back(resolve(id, element, depth + 1, array));
+    array.state = Node::State::Done;
+    out.capacity = array.length;
+    return out;
+  }
+
+  Shapes shapes_;
+  const std::uint8_t* bytes_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  std::uint8_t record_ = 0;
+  std::size_t start_ = 0;
+  std::size_t budget_;
+  std::unordered_set<std::int32_t> libraries_;
+  std::unordered_map<std::int32_t, Metadata> metadata_;
+  std::unordered_map<std::int32_t, Node> nodes_;
+};
+
+}  // namespace
+
+Decoded decode(const Schema& schema, const std::uint8_t* bytes, std::size_t size) {
+  return Reader(schema, bytes, size).run();
+}
+
+}  // namespace platform::nrbf
