@@ -7,6 +7,7 @@
 #include "app/core/Options.h"
 #include "app/desktop/Desktop.h"
 #include "app/driver/Driver.h"
+#include "app/tools/SaveTool.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Screenshot:
       return app::runScreenshot(*options);
     case app::Options::Mode::Tool:
+      if (options->toolArgs.front() == "save")
+        return app::runSaveTool({options->toolArgs.begin() + 1, options->toolArgs.end()}, std::cout,
+                                std::cerr);
       std::cerr << "hallpass: unknown command \"" << options->toolArgs.front() << "\"\n"
                 << app::usageText();
       return 2;
