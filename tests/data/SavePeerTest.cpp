@@ -11,7 +11,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "SaveDirectory.h"
+#include "data/GameDataController.h"
+#include "data/ProfileRepair.h"
 #include "data/SaveCodec.h"
+#include "data/SaveFileNames.h"
+#include "platform/Engine.h"
 
 namespace {
 
@@ -21,24 +26,7 @@ using Vantorel::Helpers::ProfileType;
 using Vantorel::Models::UserData;
 using Vantorel::Models::UserProfile;
 
-// A temporary folder, removed with its files at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hallpass-peer-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + name; }
-
- private:
-  std::string path_;
-};
+using TempDir = testing_support::SaveDirectory;
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -229,6 +217,60 @@ TEST_F(SavePeer, WritesRecordsWeReadFieldForFieldAndMatchByteForByte) {
   }
   EXPECT_GE(files, 10) << "the peer wrote too few records";
   EXPECT_GE(golden, 7);
+}
+
+// The store's own files, written as the game writes them, read by the formatter.
+TEST_F(SavePeer, ReadsEveryFileTheStoreWrites) {
+  platform::Engine engine(platform::EngineConfig{1, dir_.path(), true});
+  auto& store = engine.create("GameData").addComponent<Vantorel::Managers::GameDataController>();
+  store.UserData->KeyCount = 4;
+  store.SaveGame(store.UserData);
+  auto cool = store.GetUserProfile(ProfileType::Cool, false);
+  cool->CharacterItems = std::vector<std::string>{"backpack-blue", "guitar"};
+  cool->PersonlityAwards = std::vector<std::string>{"Kindness"};
+  auto kindness = *cool->score(PersonalityType::Kindness);
+  cool->PersonalityScores->erase(cool->PersonalityScores->begin() + 1);
+  kindness.TempScore = 6;
+  cool->PersonalityScores->push_back(kindness);
+  store.SetSelectedProfile(cool);
+  store.SetUserProfile(cool);
+  const auto rich = store.GetUserProfile(ProfileType::Rich, true);
+
+  peerOutput("read " + dir_.path());
+
+  EXPECT_EQ(readText(dir_.file("/userdata.save.peer.txt")), fieldsOf(*store.UserData));
+  EXPECT_EQ(readText(dir_.file("/selected_profile.save.peer.txt")), fieldsOf(*cool, true));
+  EXPECT_EQ(readText(dir_.file("/profile_Cool_False_.save.peer.txt")), fieldsOf(*cool, true));
+  EXPECT_EQ(readText(dir_.file("/profile_Rich_True_.save.peer.txt")), fieldsOf(*rich, true));
+}
+
+// What the formatter writes, put where the store looks for it, read back by the store.
+TEST_F(SavePeer, TheStoreReadsWhatTheFormatterWrote) {
+  TempDir written;
+  peerOutput("write " + written.path());
+  TempDir saves;
+  platform::Engine engine(platform::EngineConfig{1, saves.path(), true});
+  int read = 0;
+  for (const auto& entry : fs::directory_iterator(written.path())) {
+    if (entry.path().extension() != ".save") continue;
+    const auto bytes = readBytes(entry.path().string());
+    const std::string expected = readText(entry.path().string() + ".txt");
+    if (expected.rfind("UserProfile\n", 0) != 0) continue;
+    UserProfile decoded = data::decodeUserProfile(bytes.data(), bytes.size());
+    UserProfile repaired = decoded;
+    if (!data::repairProfileInvariants(repaired,
+                                       data::ProfileIdentity{decoded.ProfileType, decoded.Male})
+             .empty())
+      continue;  // the store repairs those; the repairs have tests of their own
+    const std::string file = data::profileFileName(decoded.ProfileType, decoded.Male);
+    writeBytes(saves.file(file), bytes);
+    auto& store = engine.create("GameData").addComponent<Vantorel::Managers::GameDataController>();
+    EXPECT_EQ(fieldsOf(*store.GetUserProfile(decoded.ProfileType, decoded.Male), false), expected)
+        << entry.path().filename();
+    fs::remove(saves.file(file));
+    ++read;
+  }
+  EXPECT_GE(read, 4);
 }
 
 TEST_F(SavePeer, ReportsTheBinaryFormattersRoundTripTime) {
