@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds=${1:-60}
-out=${FUZZ_BUILD_DIR:-/tmp/hallpass-fuzz}
+out=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$out/found" "$out/corpus"
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
   -fno-sanitize-recover=all -Wall -Wextra -Werror -I.)

@@ -12,8 +12,9 @@ packages=(
   fonts-noto-color-emoji
   # Maths, JSON and PNG.
   libglm-dev libstb-dev nlohmann-json3-dev
-  # Tests and benchmarks.
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # Tests and benchmarks; Mono runs the C# program that checks our save files against .NET's
+  # binary formatter.
+  libgtest-dev libgmock-dev libbenchmark-dev mono-mcs
 )
 
 missing=()

@@ -34,4 +34,5 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$cores CTEST_PARALLEL_LEVEL=$cores
 section "install missing packages" bash scripts/setup.sh
 section "g++ release: build and test" cmake --workflow --preset release
 section "em++: build the game's libraries" cmake --workflow --preset wasm
+section "fuzz the save-file decoders for 60 s" bash scripts/fuzz.sh 60
 section "clang ASan+UBSan: build and test" cmake --workflow --preset asan
