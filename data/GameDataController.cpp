@@ -1,5 +1,6 @@
 #include "data/GameDataController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/SaveCodec.h"
@@ -182,6 +183,23 @@ void GameDataController::RemoveAllGame() {
   files.removeFile(data::kUserDataFile);
   for (ProfileType type : Helpers::kProfileTypes)
     for (bool male : {true, false}) files.removeFile(data::profileFileName(type, male));
+}
+
+void GameDataController::UnlockAllCharacters() {
+  for (ProfileType type : Helpers::kProfileTypes)
+    for (bool male : {true, false}) {
+      auto profile = GetUserProfile(type, male);
+      profile->Locked = false;
+      SetUserProfile(profile);
+    }
+}
+
+void GameDataController::GoTo(int chapterIndex, int step) {
+  SelectedProfile->LevelIndex = chapterIndex;
+  SelectedProfile->ActiveStep = std::max(0, step);
+  SetUserProfile(SelectedProfile);
+  engine().log().info("debug jump: ActiveStep " + std::to_string(SelectedProfile->ActiveStep));
+  engine().loadScene("Scenes/Start");
 }
 
 void GameDataController::GDPR_OnOpen() {

@@ -61,6 +61,13 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
   // The consent dialog has opened on this device.
   void GDPR_OnOpen();
 
+  // For the debug panel only: unlock all six profiles (each read, unlocked and saved, male
+  // then female for each type in order).
+  void UnlockAllCharacters();
+  // For the debug panel only: put the selected profile at chapter chapterIndex of its line,
+  // step `step` (never below 0), save it and go back to "Scenes/Start", which resumes there.
+  void GoTo(int chapterIndex, int step);
+
   // Whether a profile has really been selected in this store's life.
   bool hasSelection() const { return selectionMade_; }
 

@@ -13,7 +13,13 @@ void HeadlessAdsKit::showRewarded(const RewardedRequest& request, int) {
   const Outcome outcome = next_;
   next_ = Outcome::Reward;
   if (!ready_ || outcome != Outcome::Reward) return;
-  mainThread_.post([state = request.state()] {
+  deliverReward(request.state(), advertFrames_);
+}
+
+void HeadlessAdsKit::deliverReward(std::weak_ptr<RewardedRequest::State> state, int framesLeft) {
+  // Work posted while the queue drains waits for the next frame's drain.
+  mainThread_.post([this, state, framesLeft] {
+    if (framesLeft > 1) return deliverReward(state, framesLeft - 1);
     auto live = state.lock();
     if (live && live->callback) live->callback("headless-rewarded", Reward{"reward", 1});
   });

@@ -18,7 +18,8 @@ class HeadlessAdsKit : public AdsKit {
   void initialize() override { ++initializeCount_; }
   void logEvent(const std::string& name, const EventParams& params) override;
   // With an advert ready and the next outcome Reward, the reward reaches the request's
-  // callback at the start of the next frame. The outcome then goes back to Reward.
+  // callback at the start of a later frame (the next one unless a longer advert was set).
+  // The outcome then goes back to Reward.
   void showRewarded(const RewardedRequest& request, int levelNumber) override;
   bool isRewardedReady() const override { return ready_; }
   void openConsentDialog() override;
@@ -28,6 +29,8 @@ class HeadlessAdsKit : public AdsKit {
 
   void setReady(bool ready) { ready_ = ready; }
   void setNextOutcome(Outcome outcome) { next_ = outcome; }
+  // How many frames an advert plays before its reward comes; at least 1.
+  void setAdvertFrames(int frames) { advertFrames_ = frames < 1 ? 1 : frames; }
   std::vector<AnalyticsEvent> takeEvents();
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   int showCount() const { return showCount_; }
@@ -35,9 +38,12 @@ class HeadlessAdsKit : public AdsKit {
   std::size_t consentListenerCount() const { return consentListeners_.size(); }
 
  private:
+  void deliverReward(std::weak_ptr<RewardedRequest::State> state, int framesLeft);
+
   MainThreadQueue& mainThread_;
   bool ready_ = true;
   Outcome next_ = Outcome::Reward;
+  int advertFrames_ = 1;
   int showCount_ = 0;
   int initializeCount_ = 0;
   std::vector<AnalyticsEvent> events_;

@@ -9,8 +9,12 @@ void registerDriverCommands(CommandRegistry& commands) {
   registerInputCommands(commands);
   registerKitCommands(commands);
   registerReportCommands(commands);
+  registerDebugCommands(commands);
 }
 
-void registerSnapshotContributors(SnapshotRegistry& snapshot) { snapshot.add(addSceneState); }
+void registerSnapshotContributors(SnapshotRegistry& snapshot) {
+  snapshot.add(addSceneState);
+  snapshot.add(addStoreState);
+}
 
 }  // namespace app

@@ -1,6 +1,12 @@
 #pragma once
 // Every driver command and every part of the `state` answer. Later parts of the game add a
 // register function here and a line to the matching list in DriverCommands.cpp.
+#include "app/driver/Json.h"
+
+namespace platform {
+class Engine;
+}
+
 namespace app {
 
 class CommandRegistry;
@@ -18,5 +24,10 @@ void registerInputCommands(CommandRegistry& commands);
 void registerKitCommands(CommandRegistry& commands);
 // state, log, quit.
 void registerReportCommands(CommandRegistry& commands);
+// debug LABEL, debug-lines.
+void registerDebugCommands(CommandRegistry& commands);
+
+// "firstPlay", "userData", "selectedProfile" where the scene holds a game data store.
+void addStoreState(platform::Engine& engine, Json& state);
 
 }  // namespace app

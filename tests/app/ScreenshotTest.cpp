@@ -32,9 +32,11 @@ Outcome screenshot(const std::string& extraArgs) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("hallpass-screenshot-" + std::to_string(getpid()) + ".png");
   std::filesystem::remove(file);
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + HALLPASS_EXE +
-                              "' --screenshot '" + file.string() + "' --frames 5 " + extraArgs +
-                              " 2>&1";
+  // Mesa's drivers keep allocations to the end of the process, which the leak checker of a
+  // sanitizer build would count against us.
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '") + HALLPASS_EXE +
+      "' --screenshot '" + file.string() + "' --frames 5 " + extraArgs + " 2>&1";
   Outcome run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,0 +1,19 @@
+// The `state` fields of a scene that holds a game data store.
+#include "app/driver/DriverCommands.h"
+#include "app/driver/StateSnapshot.h"
+#include "data/GameDataController.h"
+#include "data/RecordJson.h"
+#include "platform/Engine.h"
+
+namespace app {
+
+void addStoreState(platform::Engine& engine, Json& state) {
+  platform::GameObject* object = engine.findWithTag("GameData");
+  auto* store = object ? object->getComponent<Vantorel::Managers::GameDataController>() : nullptr;
+  if (!store) return;
+  state["firstPlay"] = store->FirstPlay;
+  state["userData"] = store->UserData ? Json(data::toJson(*store->UserData)) : Json(nullptr);
+  state["selectedProfile"] = Json(data::toJson(*store->SelectedProfile));
+}
+
+}  // namespace app
