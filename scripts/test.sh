@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests every configuration: g++ release with the
-# whole suite, the game's libraries under em++, and the suite again under clang's address and
-# undefined-behaviour sanitizers. Stops at the first failure.
+# whole suite, the game's libraries under em++, a minute of fuzzing of the save-file
+# decoders, and the suite again under clang's address and undefined-behaviour sanitizers.
+# Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
