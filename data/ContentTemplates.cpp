@@ -1,0 +1,80 @@
+#include "data/ContentTemplates.h"
+
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+
+namespace data {
+
+namespace {
+
+constexpr std::pair<const char*, platform::Primitive> kPrimitives[] = {
+    {"Box", platform::Primitive::Box},
+    {"Capsule", platform::Primitive::Capsule},
+    {"Cylinder", platform::Primitive::Cylinder},
+    {"Sphere", platform::Primitive::Sphere},
+    {"Plane", platform::Primitive::Plane}};
+
+std::optional<platform::Primitive> parsePrimitive(const std::string& name) {
+  for (const auto& [text, primitive] : kPrimitives)
+    if (name == text) return primitive;
+  return std::nullopt;
+}
+
+void buildMesh(platform::GameObject& object, ContentNode& mesh) {
+  if (!mesh.expectObject("a mesh")) return;
+  auto& renderer = object.addComponent<platform::MeshRenderer>();
+  const std::string primitive = mesh.text("primitive", "Box");
+  if (auto parsed = parsePrimitive(primitive)) {
+    renderer.primitive = *parsed;
+  } else {
+    mesh.fieldFault("primitive",
+                    "unknown primitive \"" + primitive +
+                        "\"; the primitives are: Box, Capsule, Cylinder, Sphere, Plane");
+  }
+  renderer.color = mesh.color("color", renderer.color);
+  renderer.texture.id = mesh.text("texture");
+  mesh.rejectUnknownFields("a mesh");
+}
+
+}  // namespace
+
+void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
+                       const TemplateComponents& components) {
+  if (!node.expectObject("an object node")) return;
+  auto& transform = object.transform();
+  transform.setLocalPosition(node.vec3("position", transform.localPosition()));
+  transform.setLocalEulerAngles(node.vec3("rotation", {0, 0, 0}));
+  transform.setLocalScale(node.vec3("scale", transform.localScale()));
+  object.setLayer(node.integer("layer", object.layer()));
+  object.setTag(node.text("tag"));
+  if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
+  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
+  if (auto children = node.field("children")) {
+    if (children->expectObject("the children (child name -> node)")) {
+      for (auto& [name, child] : children->members())
+        buildTemplateNode(engine, engine.create(name, &object), child, components);
+    }
+  }
+  // Hidden last, so that building the subtree never runs a shown-state change.
+  object.setActive(node.boolean("active", true));
+  node.rejectUnknownFields("an object node");
+}
+
+void buildTemplateFile(platform::Engine& engine, ContentNode& file,
+                       const TemplateComponents& components, TemplateMap& templates) {
+  if (!file.expectObject("template name -> node")) return;
+  for (auto& [name, node] : file.members()) {
+    if (templates.count(name)) {
+      node.fault("the template \"" + name + "\" is defined twice; the first definition is kept");
+      continue;
+    }
+    platform::GameObject& root = engine.createTemplate(name);
+    buildTemplateNode(engine, root, node, components);
+    templates.emplace(name, &root);
+  }
+}
+
+}  // namespace data

@@ -1,0 +1,277 @@
+// Reading a content pack folder: a good pack becomes records and templates; every reading
+// fault is reported with its file, JSON pointer and what was expected.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/ContentFixture.h"
+#include "data/ContentTemplates.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/MeshRenderer.h"
+#include "platform/VirtualCamera.h"
+
+namespace {
+
+using content_fixture::json;
+using content_fixture::loadMessages;
+using content_fixture::PackFiles;
+using content_fixture::TempDir;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Vantorel::Helpers::MoveType;
+using Vantorel::Helpers::PersonalityType;
+using Vantorel::Helpers::ProfileType;
+using Vantorel::Helpers::StopType;
+
+TEST(ContentLoad, AMinimalPackBecomesChaptersItemsLooksAndTemplates) {
+  TempDir dir;
+  PackFiles files;
+  files.catalog["KeyForRich"] = 5;
+  files.write(dir.path());
+  platform::Engine engine;
+  auto pack = data::loadContent(engine, dir.path().string());
+
+  EXPECT_EQ(pack->chapters.size(), 3u);
+  ASSERT_EQ(pack->SchoolLevelsForFemale.size(), 3u);
+  EXPECT_EQ(pack->SchoolLevelsForFemale[0]->AssetName, "rich-1");
+  EXPECT_EQ(pack->SchoolLevelsForFemale[1], pack->SchoolLevelsForMale[0])
+      << "a chapter in both lists is one record";
+  EXPECT_EQ(pack->line(ProfileType::Cool, true).front()->LevelTitle, "Cool 1 - title");
+
+  const auto& nerd = *pack->chapterNamed("nerd-1");
+  EXPECT_EQ(nerd.totalSteps(), 14);
+  ASSERT_EQ(nerd.Blocks.size(), 2u);
+  EXPECT_EQ(nerd.Blocks[1], pack->templateNamed("block-b"));
+  EXPECT_TRUE(nerd.Blocks[1]->isTemplate());
+  const auto& question = nerd.StopPoints[0];
+  EXPECT_EQ(question.Object, pack->templateNamed("prop"));
+  ASSERT_EQ(question.Options.size(), 2u);
+  EXPECT_EQ(question.Options[0].MoveType, MoveType::Run);
+  EXPECT_EQ(question.Options[1].MoveType, MoveType::Walk) << "the default move type";
+  EXPECT_EQ(question.Options[1].Move, -1);
+  ASSERT_EQ(question.Options[0].Scores.size(), 1u);
+  EXPECT_EQ(question.Options[0].Scores[0].PersonalityType, PersonalityType::Diligence);
+  EXPECT_EQ(question.Options[0].Scores[0].Score, 5);
+  EXPECT_EQ(nerd.StopPoints[1].CharacterItem, pack->itemNamed("cap"));
+  EXPECT_EQ(nerd.StopPoints[2].SkipByQuestions[0].Options.size(), 3u);
+  EXPECT_EQ(nerd.StopPoints[3].StopType, StopType::ChapterCompleted);
+
+  EXPECT_EQ(pack->itemNamed("cap")->Container,
+            Vantorel::Content::CharacterItem::ContainerName::CharacterContainer);
+  EXPECT_EQ(pack->itemNamed("cap")->ObjectForFemale, pack->templateNamed("item-cap"));
+  EXPECT_EQ(pack->look(ProfileType::Rich, false).avatar.id, "avatar-RichFemale");
+  EXPECT_EQ(pack->look(ProfileType::Cool, true).characters.at(0), pack->templateNamed("student"));
+  EXPECT_EQ(pack->androidFeedbacks.at("RunStepFeedBack").player, "RunStepFeedBack Android");
+  EXPECT_THAT(pack->iosFeedbacks.at("SlidingFeedBack").items, ElementsAre("Haptics", "Scale"));
+
+  EXPECT_EQ(pack->catalog.KeyForCool, 2) << "the catalog's default";
+  EXPECT_EQ(pack->catalog.KeyForRich, 5);
+  EXPECT_EQ(pack->catalog.SociabiltyRewardPoint, 35);
+  EXPECT_EQ(pack->catalog.KindnessRewardSubTitle, "WINGS UNLOCKED!");
+  EXPECT_EQ(pack->texts.at("a1"), "a1");
+}
+
+struct ReadFault {
+  const char* name;
+  std::function<void(PackFiles&)> change;
+  const char* message;
+};
+
+class ContentReadFaults : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(ContentReadFaults, AreReportedWithFilePlaceAndWhatIsWrong) {
+  PackFiles files;
+  GetParam().change(files);
+  EXPECT_THAT(loadMessages(files), ::testing::Contains(HasSubstr(GetParam().message)));
+}
+
+json& at(json& root, const char* pointer) { return root[json::json_pointer(pointer)]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContentReadFaults,
+    ::testing::Values(
+        ReadFault{"BadJson",
+                  [](PackFiles& f) { f.raw["chapters/nerd-1.json"] = "{\n  \"LevelTitle\": ,\n}"; },
+                  "chapters/nerd-1.json: not valid JSON: parse error at line 2, column 17"},
+        ReadFault{
+            "WrongType",
+            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/0/Options/0/Move") = "3"; },
+            "chapters/nerd-1.json /StopPoints/0/Options/0/Move: expected a whole number, "
+            "found the string \"3\""},
+        ReadFault{"FractionalStep",
+                  [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1/Step") = 1.5; },
+                  "chapters/cool-1.json /StopPoints/1/Step: expected a whole number, found the "
+                  "number 1.5"},
+        ReadFault{"NegativeStep",
+                  [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1/Step") = -2; },
+                  "/StopPoints/1/Step: expected a step count of 0 or more, found -2"},
+        ReadFault{"UnknownStopType",
+                  [](PackFiles& f) { at(f.chapters["rich-1"], "/StopPoints/0/StopType") = "Quiz"; },
+                  "chapters/rich-1.json /StopPoints/0/StopType: unknown stop type \"Quiz\"; the "
+                  "stop types are: Question, FireQuestion, Chance,"},
+        ReadFault{"UnknownPersonality",
+                  [](PackFiles& f) {
+                    at(f.chapters["nerd-1"], "/StopPoints/0/Options/0/Scores/0/PersonalityType") =
+                        "Charm";
+                  },
+                  "/StopPoints/0/Options/0/Scores/0/PersonalityType: unknown personality type "
+                  "\"Charm\"; the personality types are: Diligence, Kindness, Sociability, "
+                  "Punishment"},
+        ReadFault{"MisspeltField",
+                  [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/3/Stepp") = 2; },
+                  "chapters/nerd-1.json /StopPoints/3/Stepp: unknown field of a stop point; the "
+                  "fields are: CharacterItem, Image, Object, Options, QuestionTitle, "
+                  "SkipByQuestions, Step, StopType"},
+        ReadFault{"UnknownTemplate",
+                  [](PackFiles& f) { at(f.chapters["nerd-1"], "/Blocks/1") = "block-z"; },
+                  "chapters/nerd-1.json /Blocks/1: no template is called \"block-z\""},
+        ReadFault{
+            "UnknownItem",
+            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/1/CharacterItem") = "hat"; },
+            "chapters/nerd-1.json /StopPoints/1/CharacterItem: no item is called \"hat\" in "
+            "items.json"},
+        ReadFault{"UnknownChapter",
+                  [](PackFiles& f) { at(f.catalog, "/SchoolLevelsForMale/2") = "rich-9"; },
+                  "catalog.json /SchoolLevelsForMale/2: no chapter is called \"rich-9\": there is "
+                  "no chapters/rich-9.json"},
+        ReadFault{"MissingRewardPoint",
+                  [](PackFiles& f) { f.catalog.erase("KindnessRewardPoint"); },
+                  "catalog.json /KindnessRewardPoint: missing: expected a whole number"},
+        ReadFault{"MissingAvatar",
+                  [](PackFiles& f) { at(f.catalog, "/Sprites").erase("CoolFemale"); },
+                  "catalog.json /Sprites/CoolFemale: missing: expected a string"},
+        ReadFault{"UnknownContainer",
+                  [](PackFiles& f) { at(f.items, "/0/Container") = "HatContainer"; },
+                  "items.json /0/Container: unknown container \"HatContainer\""},
+        ReadFault{"DuplicateItem", [](PackFiles& f) { f.items.push_back(f.items[0]); },
+                  "items.json /1/ItemUniqName: another item is also called \"cap\""},
+        ReadFault{"TextThatIsNotAString", [](PackFiles& f) { f.texts["a1"] = 7; },
+                  "localization/en.json /a1: expected the text of the key (a string), found the "
+                  "number 7"},
+        ReadFault{"MissingCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
+                  "catalog.json: not valid JSON"},
+        ReadFault{"KeyWithSlashInPointer",
+                  [](PackFiles& f) { f.catalog["Sprites"]["Nerd/Male"] = "x"; },
+                  "catalog.json /Sprites/Nerd~1Male: unknown field of \"Sprites\""},
+        ReadFault{
+            "UnknownPrimitive",
+            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Cone"; },
+            "templates/world.json /block-a/mesh/primitive: unknown primitive \"Cone\"; the "
+            "primitives are: Box, Capsule, Cylinder, Sphere, Plane"},
+        ReadFault{
+            "UnknownComponentType",
+            [](PackFiles& f) { at(f.templates["world"], "/prop/components/0/type") = "Door"; },
+            "templates/world.json /prop/components/0/type: unknown component type \"Door\"; "
+            "the types are: Animator, BoxCollider, CapsuleCollider, ParticleEffect, "
+            "RigidBody, VirtualCamera"},
+        ReadFault{"ComponentFieldOfWrongShape",
+                  [](PackFiles& f) {
+                    at(f.templates["world"], "/prop/components/0/size") = json::array({1, 2});
+                  },
+                  "templates/world.json /prop/components/0/size: expected an array of 3 numbers, "
+                  "found an array"},
+        ReadFault{"TemplateDefinedTwice",
+                  [](PackFiles& f) {
+                    f.templates["more"] = json{{"prop", json::object()}};
+                  },
+                  "templates/world.json /prop: the template \"prop\" is defined twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentLoad, ReportsEveryFaultOfAFileNotOnlyTheFirst) {
+  PackFiles files;
+  at(files.chapters["nerd-1"], "/StopPoints/0/Step") = "four";
+  at(files.chapters["nerd-1"], "/StopPoints/2/StopType") = "Where";
+  at(files.chapters["cool-1"], "/ProfileType") = "Jock";
+  const auto messages = loadMessages(files);
+  EXPECT_THAT(messages, ElementsAre(HasSubstr("cool-1.json /ProfileType: unknown profile type"),
+                                    HasSubstr("nerd-1.json /StopPoints/0/Step"),
+                                    HasSubstr("nerd-1.json /StopPoints/2/StopType")));
+}
+
+TEST(ContentLoad, AFolderThatIsNotAPackSaysSo) {
+  platform::Engine engine;
+  try {
+    data::loadContent(engine, "/nonexistent/pack");
+    FAIL() << "expected a ContentError";
+  } catch (const data::ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("/nonexistent/pack: not a folder"));
+  }
+}
+
+// Builds one template from node text with the given component types.
+platform::GameObject& buildOne(platform::Engine& engine, const std::string& node,
+                               data::ContentFaults& faults,
+                               const data::TemplateComponents& components = {}) {
+  const auto json = data::ContentJson::parse(node);
+  data::ContentNode root(json, "templates/t.json", "/t", faults);
+  platform::GameObject& object = engine.createTemplate("t");
+  data::buildTemplateNode(engine, object, root, components);
+  return object;
+}
+
+TEST(ContentTemplates, BuildNamedChildrenInFileOrderWithTransformsAndComponents) {
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& root = buildOne(engine, R"({
+    "position": [1, 2, 3], "scale": [2, 2, 2], "tag": "Stop", "layer": 4,
+    "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1, 2, 1] },
+                    { "type": "Animator", "controller": "door", "states": ["Open", "Shut"] } ],
+    "children": {
+      "Zed": { "rotation": [0, 90, 0], "mesh": { "primitive": "Cylinder", "color": [1, 0, 0, 1] } },
+      "Camera": { "active": false,
+                  "components": [ { "type": "VirtualCamera", "priority": 20 } ] } } })",
+                        faults);
+  EXPECT_TRUE(faults.empty()) << faults.messages().front();
+  EXPECT_EQ(root.transform().localPosition(), platform::Vec3(1, 2, 3));
+  EXPECT_EQ(root.transform().localScale(), platform::Vec3(2, 2, 2));
+  EXPECT_EQ(root.tag(), "Stop");
+  EXPECT_EQ(root.layer(), 4);
+  auto* box = root.getComponent<platform::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isTrigger);
+  EXPECT_EQ(box->size, platform::Vec3(1, 2, 1));
+  EXPECT_THAT(root.getComponent<platform::Animator>()->states, ElementsAre("Open", "Shut"));
+
+  ASSERT_EQ(root.childCount(), 2u);
+  EXPECT_EQ(root.child(0).name(), "Zed") << "children keep file order, not name order";
+  EXPECT_NEAR(root.child(0).transform().localEulerAngles().y, 90, 1e-3);
+  auto* mesh = root.child(0).getComponent<platform::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->primitive, platform::Primitive::Cylinder);
+  EXPECT_EQ(mesh->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_FALSE(root.child(1).activeSelf());
+  EXPECT_EQ(root.child(1).getComponent<platform::VirtualCamera>()->priority(), 20);
+  EXPECT_TRUE(root.child(1).isTemplate());
+
+  // A copy carries it all into the scene.
+  auto& copy = engine.instantiate(root);
+  EXPECT_EQ(copy.findChild("Camera")->getComponent<platform::VirtualCamera>()->priority(), 20);
+}
+
+// A component a later layer adds.
+class Badge : public platform::ComponentOf<Badge> {
+ public:
+  int stars = 0;
+};
+
+TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
+  data::TemplateComponents components;
+  components.registerComponentBuilder("Badge", [](platform::GameObject& o, data::ContentNode& f) {
+    o.addComponent<Badge>().stars = f.integer("stars", 0);
+  });
+  EXPECT_TRUE(components.has("Badge"));
+  EXPECT_THROW(components.registerComponentBuilder("Badge", [](auto&, auto&) {}), std::logic_error);
+
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& object = buildOne(engine, R"({ "components": [ { "type": "Badge", "stars": 3 },
+      { "type": "Badge", "stars": 1, "glow": true } ] })",
+                          faults, components);
+  ASSERT_EQ(object.getComponents<Badge>().size(), 2u);
+  EXPECT_EQ(object.getComponents<Badge>()[0]->stars, 3);
+  EXPECT_THAT(faults.messages(),
+              ElementsAre("templates/t.json /t/components/1/glow: unknown field of a Badge "
+                          "component; the fields are: stars, type"));
+}
+
+}  // namespace
