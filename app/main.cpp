@@ -7,6 +7,7 @@
 #include "app/core/Options.h"
 #include "app/desktop/Desktop.h"
 #include "app/driver/Driver.h"
+#include "app/tools/ContentTool.h"
 #include "app/tools/SaveTool.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
       if (options->toolArgs.front() == "save")
         return app::runSaveTool({options->toolArgs.begin() + 1, options->toolArgs.end()}, std::cout,
                                 std::cerr);
+      if (options->toolArgs.front() == "check-content")
+        return app::runContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
+                                   std::cout, std::cerr);
       std::cerr << "hallpass: unknown command \"" << options->toolArgs.front() << "\"\n"
                 << app::usageText();
       return 2;

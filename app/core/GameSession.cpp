@@ -1,6 +1,7 @@
 #include "app/core/GameSession.h"
 
 #include "app/core/GameSetup.h"
+#include "data/ContentLoader.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -20,6 +21,14 @@ std::unique_ptr<platform::Engine> startGameSession(const Options& options, std::
   }
   engine->loadSceneNow(scene);
   return engine;
+}
+
+data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
+
+std::unique_ptr<data::ContentPack> loadSessionContent(platform::Engine& engine,
+                                                      const Options& options) {
+  if (options.contentDir.empty()) return nullptr;
+  return data::loadContent(engine, options.contentDir, templateComponents());
 }
 
 }  // namespace app

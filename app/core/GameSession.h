@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/core/Options.h"
+#include "data/ContentPack.h"
+#include "data/TemplateComponents.h"
 
 namespace platform {
 class Engine;
@@ -16,5 +18,15 @@ namespace app {
 // (options.scene, else firstSceneName()) loaded. Returns nullptr and sets error when the
 // start scene is not registered.
 std::unique_ptr<platform::Engine> startGameSession(const Options& options, std::string& error);
+
+// The component types content templates may use: the platform's and every layer's. A layer
+// with its own types registers them here.
+data::TemplateComponents templateComponents();
+
+// The content pack of the run, built into engine: the pack at options.contentDir; none
+// (nullptr) when no folder is given, until the shipped pack becomes the default. Throws
+// data::ContentError with every problem of a pack that cannot be played.
+std::unique_ptr<data::ContentPack> loadSessionContent(platform::Engine& engine,
+                                                      const Options& options);
 
 }  // namespace app

@@ -10,6 +10,9 @@
 
 #include "app/driver/Json.h"
 
+namespace data {
+class ContentPack;
+}
 namespace platform {
 class Engine;
 }
@@ -29,6 +32,7 @@ struct DriverContext {
   platform::Engine& engine;
   const SnapshotRegistry& snapshot;
   bool quitRequested = false;
+  const data::ContentPack* content = nullptr;  // the run's pack, if one was loaded
 };
 
 // Takes the command's argument (see CommandLine.h); returns a JSON object of answer fields,

@@ -49,12 +49,13 @@ std::optional<Json> answerLine(const CommandRegistry& commands, DriverContext& c
 
 }  // namespace
 
-void runDriver(platform::Engine& engine, std::istream& in, std::ostream& out) {
+void runDriver(platform::Engine& engine, std::istream& in, std::ostream& out,
+               const data::ContentPack* content) {
   CommandRegistry commands;
   registerDriverCommands(commands);
   SnapshotRegistry snapshot;
   registerSnapshotContributors(snapshot);
-  DriverContext context{engine, snapshot};
+  DriverContext context{engine, snapshot, false, content};
   std::string line;
   while (!context.quitRequested && std::getline(in, line)) {
     if (const auto answer = answerLine(commands, context, line))
@@ -73,9 +74,12 @@ int runHeadless(const Options& options, std::istream& in, std::ostream& out, std
   }
   std::string error;
   std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<data::ContentPack> content;
   try {
     engine = startGameSession(options, error);
+    if (engine) content = loadSessionContent(*engine, options);
   } catch (const std::exception& e) {
+    engine.reset();
     error = e.what();
   }
   if (!engine) {
@@ -85,7 +89,7 @@ int runHeadless(const Options& options, std::istream& in, std::ostream& out, std
   // Lines logged while the first scene loaded were kept but not echoed yet.
   for (const auto& line : engine->log().lines()) writeLogLine(err, line);
   engine->log().setSink([&err](const platform::Log::Line& line) { writeLogLine(err, line); });
-  runDriver(*engine, options.script.empty() ? in : script, out);
+  runDriver(*engine, options.script.empty() ? in : script, out, content.get());
   return 0;
 }
 

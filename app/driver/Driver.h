@@ -4,6 +4,9 @@
 
 #include "app/core/Options.h"
 
+namespace data {
+class ContentPack;
+}
 namespace platform {
 class Engine;
 }
@@ -17,6 +20,8 @@ int runHeadless(const Options& options, std::istream& in, std::ostream& out, std
 
 // Answers the commands read from in on an engine that is already set up, until quit or the
 // end of input. Writes only answers to out, one JSON object a line, flushed after each.
-void runDriver(platform::Engine& engine, std::istream& in, std::ostream& out);
+// content is the pack the `content` command answers about, if any.
+void runDriver(platform::Engine& engine, std::istream& in, std::ostream& out,
+               const data::ContentPack* content = nullptr);
 
 }  // namespace app

@@ -9,6 +9,7 @@ void registerDriverCommands(CommandRegistry& commands) {
   registerInputCommands(commands);
   registerKitCommands(commands);
   registerReportCommands(commands);
+  registerContentCommands(commands);
   registerDebugCommands(commands);
 }
 

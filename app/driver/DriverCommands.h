@@ -24,6 +24,8 @@ void registerInputCommands(CommandRegistry& commands);
 void registerKitCommands(CommandRegistry& commands);
 // state, log, quit.
 void registerReportCommands(CommandRegistry& commands);
+// content.
+void registerContentCommands(CommandRegistry& commands);
 // debug LABEL, debug-lines.
 void registerDebugCommands(CommandRegistry& commands);
 
