@@ -40,11 +40,13 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 bool SaveFolder::exists(std::string_view fileName) const {
+  if (path_.empty()) return false;
   struct stat info {};
   return ::stat(pathOf(fileName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 SaveFolder::ReadResult SaveFolder::read(std::string_view fileName) const {
+  if (path_.empty()) return {ReadResult::Status::Missing, {}, {}};
   const std::string path = pathOf(fileName);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -69,6 +71,7 @@ SaveFolder::ReadResult SaveFolder::read(std::string_view fileName) const {
 
 std::string SaveFolder::writeAtomically(std::string_view fileName,
                                         const std::vector<std::uint8_t>& bytes) const {
+  if (path_.empty()) return "no save folder is set";
   if (!makeFolders(path_)) return systemError("cannot make the save folder " + path_);
   const std::string target = pathOf(fileName);
   const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
@@ -91,7 +94,7 @@ std::string SaveFolder::writeAtomically(std::string_view fileName,
     return error;
   }
   // Flush the folder so the rename itself is on disk.
-  const int dir = ::open(path_.empty() ? "." : path_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int dir = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -99,9 +102,12 @@ std::string SaveFolder::writeAtomically(std::string_view fileName,
   return {};
 }
 
-void SaveFolder::removeFile(std::string_view fileName) const { ::unlink(pathOf(fileName).c_str()); }
+void SaveFolder::removeFile(std::string_view fileName) const {
+  if (!path_.empty()) ::unlink(pathOf(fileName).c_str());
+}
 
 std::string SaveFolder::setAsideDamagedFile(std::string_view fileName) const {
+  if (path_.empty()) return {};
   for (int n = 1; n < 1000; ++n) {
     const std::string aside = std::string(fileName) + ".corrupt-" + std::to_string(n);
     if (exists(aside)) continue;
@@ -112,6 +118,7 @@ std::string SaveFolder::setAsideDamagedFile(std::string_view fileName) const {
 }
 
 std::optional<double> SaveFolder::modificationTime(std::string_view fileName) const {
+  if (path_.empty()) return std::nullopt;
   struct stat info {};
   if (::stat(pathOf(fileName).c_str(), &info) != 0) return std::nullopt;
   return static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec * 1e-9;

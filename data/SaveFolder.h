@@ -4,7 +4,8 @@
 // A write never leaves a half-written file: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and then renamed over the old file; the folder is
 // flushed too, so the rename survives a power cut. A failed write leaves the old file as it
-// was.
+// was. A folder with an empty path (an engine given no save folder) holds nothing and takes
+// no writes.
 #include <cstdint>
 #include <optional>
 #include <string>

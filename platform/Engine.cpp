@@ -26,7 +26,10 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenRunner>(*this)),
       cameras_(std::make_unique<CameraBrain>()),
-      ads_(std::make_unique<HeadlessAdsKit>(mainThread_)),
+      ads_(std::make_unique<HeadlessAdsKit>(mainThread_, time_,
+                                            config_.persistentDataPath.empty()
+                                                ? std::string()
+                                                : config_.persistentDataPath + "/analytics.jsonl")),
       review_(std::make_unique<HeadlessReviewKit>(mainThread_)),
       feedbacks_(std::make_unique<RecordingFeedbackKit>(time_)),
       localization_(std::make_unique<StringTable>(log_)) {}

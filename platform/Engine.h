@@ -37,7 +37,8 @@ class TweenRunner;
 
 struct EngineConfig {
   std::uint32_t seed = 1;
-  std::string persistentDataPath = ".";
+  // The save folder; empty (as in most tests) keeps nothing on disk.
+  std::string persistentDataPath;
   bool developmentBuild = true;
 };
 

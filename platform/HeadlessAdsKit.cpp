@@ -4,8 +4,18 @@
 
 namespace platform {
 
+namespace {
+constexpr std::size_t kEventsOnPanel = 20;
+}  // namespace
+
 void HeadlessAdsKit::logEvent(const std::string& name, const EventParams& params) {
   events_.push_back({name, params});
+  journal_.append(events_.back(), clock_);
+  eventLines_.push_back(debugPanel_.addInfo(eventLine(events_.back(), clock_), "Analytics"));
+  if (eventLines_.size() > kEventsOnPanel) {
+    debugPanel_.remove(eventLines_.front());
+    eventLines_.erase(eventLines_.begin());
+  }
 }
 
 void HeadlessAdsKit::showRewarded(const RewardedRequest& request, int) {

@@ -2,18 +2,21 @@
 #include <map>
 
 #include "platform/AdsKit.h"
+#include "platform/AnalyticsJournal.h"
 
 namespace platform {
 
 class MainThreadQueue;
 
 // The advertising kit with no network: tests and the driver decide what adverts do. Every
-// logged event is kept until taken.
+// logged event is kept until taken, written to the analytics journal, and the newest ones
+// are shown on the debug panel's "Analytics" page.
 class HeadlessAdsKit : public AdsKit {
  public:
   enum class Outcome { Reward, Close, Fail };
 
-  explicit HeadlessAdsKit(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+  HeadlessAdsKit(MainThreadQueue& mainThread, const double& clock, std::string journalPath = {})
+      : mainThread_(mainThread), clock_(clock), journal_(std::move(journalPath)) {}
 
   void initialize() override { ++initializeCount_; }
   void logEvent(const std::string& name, const EventParams& params) override;
@@ -41,6 +44,9 @@ class HeadlessAdsKit : public AdsKit {
   void deliverReward(std::weak_ptr<RewardedRequest::State> state, int framesLeft);
 
   MainThreadQueue& mainThread_;
+  const double& clock_;
+  AnalyticsJournal journal_;
+  std::vector<DebugPanel::EntryId> eventLines_;
   bool ready_ = true;
   Outcome next_ = Outcome::Reward;
   int advertFrames_ = 1;

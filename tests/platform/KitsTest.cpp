@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "platform/AnalyticsJournal.h"
 #include "platform/Engine.h"
 #include "platform/FeedbackPlayer.h"
 #include "platform/HeadlessAdsKit.h"
@@ -164,6 +168,36 @@ TEST(Localization, TextsByKeyWithNumbersAndClearFaults) {
       EXPECT_NE(std::string(error.what()).find("en.json"), std::string::npos);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalyticsJournal, KeepsEveryEventAsAJsonLineAndOnlyTheNewestWhenFull) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("hallpass-journal-" + std::to_string(::getpid()));
+  std::filesystem::remove(path);
+  platform::AnalyticsJournal journal(path.string(), 2000);
+  for (int i = 0; i < 100; ++i)
+    journal.append({"Level Started", {{"Level", i}, {"Profile", std::string("Nerd")}}}, i);
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(path);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            R"({"time":99.0,"name":"Level Started","params":[["Level",99],["Profile","Nerd"]]})");
+  EXPECT_LT(lines.size(), 100u) << "the oldest went";
+  EXPECT_GT(lines.size(), 10u);
+}
+
+TEST(AnalyticsJournal, TheKitShowsTheNewestEventsOnTheDebugPanel) {
+  Engine e;
+  for (int i = 0; i < 30; ++i) e.ads().logEvent("Question Answered", {{"question_order", i}});
+  const auto page = e.ads().debugPanel().page("Analytics");
+  ASSERT_EQ(page.size(), 20u);
+  EXPECT_NE(page.back()->text.find("[\"question_order\",29]"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Every analytics event as one JSON line in a file ("analytics.jsonl" in the save folder),
+// for testers to read. The file is bounded: past maxBytes, its older half goes.
+#include <cstddef>
+#include <string>
+
+#include "platform/AnalyticsEvent.h"
+
+namespace platform {
+
+class AnalyticsJournal {
+ public:
+  // An empty path writes nothing.
+  explicit AnalyticsJournal(std::string path, std::size_t maxBytes = 256 * 1024)
+      : path_(std::move(path)), maxBytes_(maxBytes) {}
+
+  // Appends {"time":…, "name":…, "params":[[key, value], …]}; a failed write is dropped, as
+  // the journal is only an aid.
+  void append(const AnalyticsEvent& event, double gameTime);
+  const std::string& path() const { return path_; }
+
+ private:
+  void keepNewestHalf();
+
+  std::string path_;
+  std::size_t maxBytes_;
+};
+
+// One event as the journal writes it, without the line break.
+std::string eventLine(const AnalyticsEvent& event, double gameTime);
+
+}  // namespace platform
