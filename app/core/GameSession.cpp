@@ -1,34 +1,38 @@
 #include "app/core/GameSession.h"
 
 #include "app/core/GameSetup.h"
+#include "data/ContentError.h"
 #include "data/ContentLoader.h"
-#include "platform/Engine.h"
 
 namespace app {
 
-std::unique_ptr<platform::Engine> startGameSession(const Options& options, std::string& error) {
+std::unique_ptr<GameSession> startGameSession(const Options& options, std::string& error) {
   platform::EngineConfig config;
   config.seed = options.seed;
   config.persistentDataPath = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
   config.developmentBuild = true;
-  auto engine = std::make_unique<platform::Engine>(config);
-  registerScenes(*engine);
-  const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
-  if (!engine->scenes().has(scene)) {
-    error = "no scene is called \"" + scene + "\"; the scenes are:";
-    for (const auto& name : engine->scenes().names()) error += " " + name;
+  auto session = std::make_unique<GameSession>();
+  session->engine = std::make_unique<platform::Engine>(config);
+  const std::string contentDir =
+      options.contentDir.empty() ? shippedContentDir() : options.contentDir;
+  try {
+    session->content = data::loadContent(*session->engine, contentDir, templateComponents());
+  } catch (const data::ContentError& fault) {
+    error = "the content pack " + contentDir + " cannot be played:";
+    for (const auto& message : fault.messages()) error += "\n  " + message;
     return nullptr;
   }
-  engine->loadSceneNow(scene);
-  return engine;
+  registerScenes(*session->engine, *session->content);
+  const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
+  if (!session->engine->scenes().has(scene)) {
+    error = "no scene is called \"" + scene + "\"; the scenes are:";
+    for (const auto& name : session->engine->scenes().names()) error += " " + name;
+    return nullptr;
+  }
+  session->engine->loadSceneNow(scene);
+  return session;
 }
 
 data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
-
-std::unique_ptr<data::ContentPack> loadSessionContent(platform::Engine& engine,
-                                                      const Options& options) {
-  if (options.contentDir.empty()) return nullptr;
-  return data::loadContent(engine, options.contentDir, templateComponents());
-}
 
 }  // namespace app

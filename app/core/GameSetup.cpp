@@ -3,13 +3,20 @@
 #include <cstdlib>
 
 #include "app/core/DemoScene.h"
+#include "flow/GameScenes.h"
+#include "flow/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace app {
 
-void registerScenes(platform::Engine& engine) { registerDemoScene(engine.scenes()); }
+void registerScenes(platform::Engine& engine, const data::ContentPack& pack) {
+  flow::registerGameScenes(engine.scenes(), pack);
+  registerDemoScene(engine.scenes());
+}
 
-std::string firstSceneName() { return kDemoSceneName; }
+std::string firstSceneName() { return flow::kFirstScene; }
+
+std::string shippedContentDir() { return HALLPASS_CONTENT_DIR; }
 
 std::string defaultSaveDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

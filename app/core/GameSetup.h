@@ -1,16 +1,22 @@
 #pragma once
 #include <string>
 
+namespace data {
+class ContentPack;
+}
 namespace platform {
 class Engine;
 }
 
 namespace app {
 
-// Registers every scene of the game with the engine.
-void registerScenes(platform::Engine& engine);
+// Registers every scene of the game with the engine: the game's scenes built from the pack,
+// and the demo scene.
+void registerScenes(platform::Engine& engine, const data::ContentPack& pack);
 // The scene the game starts in.
 std::string firstSceneName();
+// The shipped content pack's folder.
+std::string shippedContentDir();
 // The per-user data folder: $XDG_DATA_HOME/hallpass, else ~/.local/share/hallpass.
 std::string defaultSaveDir();
 

@@ -91,11 +91,12 @@ int runDesktop(const Options& options) {
     std::cerr << "hallpass: " << error << "\n";
     return 1;
   }
-  auto engine = startGameSession(options, error);
-  if (!engine) {
+  auto session = startGameSession(options, error);
+  if (!session) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
+  auto& engine = session->engine;
   PointerInput pointer;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -124,11 +125,12 @@ int runScreenshot(const Options& options) {
     std::cerr << "hallpass: cannot render off screen: " << error << "\n";
     return 1;
   }
-  auto engine = startGameSession(options, error);
-  if (!engine) {
+  auto session = startGameSession(options, error);
+  if (!session) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
+  auto& engine = session->engine;
   for (int frame = 0; frame < options.frames; ++frame) {
     engine->step(kScreenshotFrameTime);
     fe->drawFrame(*engine, kScreenshotFrameTime);

@@ -73,23 +73,22 @@ int runHeadless(const Options& options, std::istream& in, std::ostream& out, std
     }
   }
   std::string error;
-  std::unique_ptr<platform::Engine> engine;
-  std::unique_ptr<data::ContentPack> content;
+  std::unique_ptr<GameSession> session;
   try {
-    engine = startGameSession(options, error);
-    if (engine) content = loadSessionContent(*engine, options);
+    session = startGameSession(options, error);
   } catch (const std::exception& e) {
-    engine.reset();
+    session.reset();
     error = e.what();
   }
-  if (!engine) {
+  if (!session) {
     err << "hallpass: the game could not start: " << error << '\n';
     return 1;
   }
+  platform::Engine& engine = *session->engine;
   // Lines logged while the first scene loaded were kept but not echoed yet.
-  for (const auto& line : engine->log().lines()) writeLogLine(err, line);
-  engine->log().setSink([&err](const platform::Log::Line& line) { writeLogLine(err, line); });
-  runDriver(*engine, options.script.empty() ? in : script, out, content.get());
+  for (const auto& line : engine.log().lines()) writeLogLine(err, line);
+  engine.log().setSink([&err](const platform::Log::Line& line) { writeLogLine(err, line); });
+  runDriver(engine, options.script.empty() ? in : script, out, session->content.get());
   return 0;
 }
 

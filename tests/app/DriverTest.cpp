@@ -54,6 +54,7 @@ struct HeadlessRun {
 
 HeadlessRun runHeadless(const std::string& script, app::Options options = {}) {
   options.mode = app::Options::Mode::Headless;
+  if (options.scene.empty()) options.scene = app::kDemoSceneName;
   if (options.saveDir.empty()) options.saveDir = testing::TempDir() + "driver-save";
   std::istringstream in(script);
   std::ostringstream out, err;
@@ -156,8 +157,8 @@ TEST(HeadlessRun, ReadsTheScriptFileInsteadOfStandardInput) {
 class DriverOnDemoWithPopup : public testing::Test {
  protected:
   DriverOnDemoWithPopup() {
-    app::registerScenes(engine);
-    engine.loadSceneNow(app::firstSceneName());
+    app::registerDemoScene(engine.scenes());
+    engine.loadSceneNow(app::kDemoSceneName);
     popup = &engine.create("Popup");
     button("PressMe", "Again");
     button("Locked", "Locked").setInteractable(false);
