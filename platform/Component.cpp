@@ -17,16 +17,10 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!owner_ || !created_ || destroyed_ || !owner_->activeInHierarchy()) return;
-  Engine& e = engine();
   if (enabled) {
-    e.registerActive(*this);
-    enabledCalled_ = true;
-    onEnable();
-    if (!started_) e.queueStart(*this);
+    engine().wakeComponent(*this);
   } else {
-    e.unregisterActive(*this);
-    enabledCalled_ = false;
-    onDisable();
+    engine().disableComponent(*this);
   }
 }
 

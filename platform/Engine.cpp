@@ -264,26 +264,44 @@ void Engine::tearDown(GameObject& object) {
   if (!object.lifetime_) return;
   if (object.activeInHierarchy()) object.propagateActivation(false);
   object.visitSubtree(true, [&](GameObject& o) {
-    for (auto& c : o.components_) {
-      if (c->destroyed_) continue;
-      c->stopAllRoutines();
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        unregisterActive(*c);
-        c->onDisable();
-      }
-      c->destroyed_ = true;
-      if (c->created_) c->onDestroy();
-      if (c->startQueued_) {
-        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c.get()),
-                          startQueue_.end());
-        c->startQueued_ = false;
-      }
-      c->lifetime_.reset();
-    }
+    for (auto& c : o.components_)
+      if (!c->destroyed_) finishComponent(*c);
     o.lifetime_.reset();
     return true;
   });
+}
+
+void Engine::wakeComponent(Component& c) {
+  if (!c.created_) {
+    c.created_ = true;
+    c.onCreate();
+  }
+  // onCreate may have hidden the object, disabled or destroyed the component.
+  if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
+    c.enabledCalled_ = true;
+    registerActive(c);
+    c.onEnable();
+    if (!c.started_) queueStart(c);
+  }
+}
+
+void Engine::disableComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  unregisterActive(c);
+  c.onDisable();
+}
+
+void Engine::finishComponent(Component& c) {
+  c.stopAllRoutines();
+  disableComponent(c);
+  c.destroyed_ = true;
+  if (c.created_) c.onDestroy();
+  if (c.startQueued_) {
+    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), &c), startQueue_.end());
+    c.startQueued_ = false;
+  }
+  c.lifetime_.reset();
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -305,18 +323,7 @@ void Engine::applyDestroys() {
       if (!c->lifetime_) continue;  // went with its object
       GameObject& owner = c->gameObject();
       if (owner.pendingDestroy_) continue;
-      c->stopAllRoutines();
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        unregisterActive(*c);
-        c->onDisable();
-      }
-      c->destroyed_ = true;
-      if (c->created_) c->onDestroy();
-      if (c->startQueued_) {
-        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c),
-                          startQueue_.end());
-      }
+      finishComponent(*c);
       auto& list = owner.components_;
       list.erase(
           std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));

@@ -149,6 +149,12 @@ class Engine {
   GameObject& placeCopy(const GameObject& original, GameObject* parent);
   // Runs onCreate/onEnable for a finished build or copy, if it is shown and live.
   void wake(GameObject& root);
+  // onCreate if it has not run, then onEnable if the component is enabled and shown.
+  void wakeComponent(Component& component);
+  // onDisable if onEnable ran last.
+  void disableComponent(Component& component);
+  // A component's end: its routines stop, onDisable and onDestroy run, nothing refers to it.
+  void finishComponent(Component& component);
   void registerActive(Component& component);
   void unregisterActive(Component& component);
   void queueStart(Component& component);

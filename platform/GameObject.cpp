@@ -58,19 +58,8 @@ void GameObject::propagateActivation(bool nowActive) {
 void GameObject::activateComponents() {
   std::vector<Component*> snapshot;
   for (auto& c : components_) snapshot.push_back(c.get());
-  for (Component* c : snapshot) {
-    if (c->destroyed_ || !activeInHierarchy()) continue;
-    if (!c->created_) {
-      c->created_ = true;
-      c->onCreate();
-    }
-    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && activeInHierarchy()) {
-      c->enabledCalled_ = true;
-      engine_->registerActive(*c);
-      c->onEnable();
-      if (!c->started_) engine_->queueStart(*c);
-    }
-  }
+  for (Component* c : snapshot)
+    if (!c->destroyed_ && activeInHierarchy()) engine_->wakeComponent(*c);
 }
 
 void GameObject::deactivateComponents() {
@@ -78,11 +67,7 @@ void GameObject::deactivateComponents() {
   for (auto& c : components_) snapshot.push_back(c.get());
   for (Component* c : snapshot) {
     c->stopAllRoutines();
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      engine_->unregisterActive(*c);
-      c->onDisable();
-    }
+    engine_->disableComponent(*c);
   }
 }
 
@@ -90,16 +75,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* c = component.get();
   components_.push_back(std::move(component));
-  if (activeInHierarchy()) {
-    c->created_ = true;
-    c->onCreate();
-    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && activeInHierarchy()) {
-      c->enabledCalled_ = true;
-      engine_->registerActive(*c);
-      c->onEnable();
-      if (!c->started_) engine_->queueStart(*c);
-    }
-  }
+  if (activeInHierarchy()) engine_->wakeComponent(*c);
 }
 
 std::vector<GameObject*> GameObject::children() const {
