@@ -22,7 +22,7 @@ TEST(ContentCommand, AnswersLevelListsStopPointsAndCatalogValues) {
   content_fixture::TempDir dir;
   content_fixture::PackFiles{}.write(dir.path());
   platform::Engine engine;
-  const auto pack = data::loadContent(engine, dir.path().string());
+  const auto pack = data::loadContent(engine, dir.path());
   const json answer = answerTo(engine, pack.get());
 
   ASSERT_TRUE(answer["ok"]) << answer.dump();

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../data/SaveDirectory.h"
+#include "TempDirectory.h"
 #include "app/tools/SaveTool.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
@@ -31,7 +31,7 @@ void write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(SaveTool, DumpsARecordAsJsonWithItsFieldNamesAndMemberNames) {
-  testing_support::SaveDirectory dir;
+  testing_support::TempDirectory dir;
   auto profile = Vantorel::Managers::newProfile(ProfileType::Cool, true);
   profile.CharacterItems = std::vector<std::string>{"backpack-blue"};
   write(dir.file("/profile_Cool_True_.save"), data::encodeUserProfile(profile));
@@ -47,7 +47,7 @@ TEST(SaveTool, DumpsARecordAsJsonWithItsFieldNamesAndMemberNames) {
 }
 
 TEST(SaveTool, ChecksEveryFileOfAFolderAsValidMissingOrDamagedWithTheReason) {
-  testing_support::SaveDirectory dir;
+  testing_support::TempDirectory dir;
   Vantorel::Models::UserData user;
   user.MoneyAmount = 100;
   write(dir.file("/userdata.save"), data::encodeUserData(user));

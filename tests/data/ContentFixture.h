@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "TempDirectory.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "platform/Engine.h"
@@ -107,23 +108,7 @@ struct PackFiles {
   }
 };
 
-// A temporary folder, removed with its files at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hallpass-content-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using TempDir = testing_support::TempDirectory;
 
 // The messages of loading files, or none when it loads.
 inline std::vector<std::string> loadMessages(const PackFiles& files) {
@@ -131,7 +116,7 @@ inline std::vector<std::string> loadMessages(const PackFiles& files) {
   files.write(dir.path());
   platform::Engine engine;
   try {
-    data::loadContent(engine, dir.path().string());
+    data::loadContent(engine, dir.path());
   } catch (const data::ContentError& e) {
     return e.messages();
   }

@@ -29,7 +29,7 @@ TEST(ContentLoad, AMinimalPackBecomesChaptersItemsLooksAndTemplates) {
   files.catalog["KeyForRich"] = 5;
   files.write(dir.path());
   platform::Engine engine;
-  auto pack = data::loadContent(engine, dir.path().string());
+  auto pack = data::loadContent(engine, dir.path());
 
   EXPECT_EQ(pack->chapters.size(), 3u);
   ASSERT_EQ(pack->SchoolLevelsForFemale.size(), 3u);

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "SaveDirectory.h"
+#include "TempDirectory.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFolder.h"
@@ -16,7 +16,7 @@ using Vantorel::Helpers::ProfileType;
 
 // A writer killed at any moment leaves each file decoding to the old record or the new one.
 TEST(CrashSafeWrite, AProcessKilledWhileSavingNeverLeavesAHalfWrittenFile) {
-  testing_support::SaveDirectory dir;
+  testing_support::TempDirectory dir;
   const data::SaveFolder folder(dir.path());
   auto older = Vantorel::Managers::newProfile(ProfileType::Rich, true);
   auto newer = older;

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "SaveDirectory.h"
+#include "TempDirectory.h"
 #include "data/GameDataController.h"
 #include "data/ProfileRepair.h"
 #include "data/SaveCodec.h"
@@ -26,7 +26,7 @@ using Vantorel::Helpers::ProfileType;
 using Vantorel::Models::UserData;
 using Vantorel::Models::UserProfile;
 
-using TempDir = testing_support::SaveDirectory;
+using TempDir = testing_support::TempDirectory;
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

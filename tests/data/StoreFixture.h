@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "SaveDirectory.h"
+#include "TempDirectory.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFileNames.h"
@@ -54,7 +54,7 @@ class StoreFixture : public ::testing::Test {
     return all;
   }
 
-  SaveDirectory dir_;
+  TempDirectory dir_;
   platform::Engine engine_;
 };
 

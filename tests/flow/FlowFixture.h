@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "../data/SaveDirectory.h"
+#include "TempDirectory.h"
 #include "data/Chapter.h"
 #include "data/GameDataController.h"
 #include "data/Settings.h"
@@ -62,7 +62,7 @@ class FlowFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.step(1.0f / 60);
   }
 
-  SaveDirectory dir;
+  TempDirectory dir;
   Vantorel::Content::Chapter nerd1, cool1;
   std::vector<std::string> outdoorScenes = {"Scenes/Outdoor-1", "Scenes/Outdoor-2",
                                             "Scenes/Outdoor-3", "Scenes/Outdoor-4"};
