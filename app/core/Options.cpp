@@ -22,7 +22,9 @@ const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--script FILE]\n"
          "                           [--scene NAME]\n"
-         "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n";
+         "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
+         "       hallpass save dump FILE | save check [DIR]\n"
+         "       hallpass check-content [DIR]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
