@@ -336,11 +336,11 @@ class PackReader {
       auto entry = node->field(role);
       if (!entry) continue;  // the check reports missing roles
       if (!entry->expectObject("a feedback player ({\"player\", \"items\"})")) continue;
-      FeedbackSpec spec;
-      spec.player = entry->requiredText("player").value_or("");
-      spec.items = entry->texts("items");
+      FeedbackSpec feedback;
+      feedback.player = entry->requiredText("player").value_or("");
+      feedback.items = entry->texts("items");
       entry->rejectUnknownFields("a feedback player");
-      set[role] = std::move(spec);
+      set[role] = std::move(feedback);
     }
     node->rejectUnknownFields("a feedback set");
   }

@@ -33,7 +33,7 @@ struct Member {
 struct Shape {
   enum class Kind { Class, Enum, List } kind = Kind::Class;
   std::string name;  // Class and Enum: the full name; List: the element's name
-  const ClassSpec* spec = nullptr;
+  const ClassSpec* classSpec = nullptr;
   std::vector<Member> members;
   const Shape* element = nullptr;  // List: the element class, null for strings
 };
@@ -65,15 +65,15 @@ struct Node {
 class Shapes {
  public:
   explicit Shapes(const Schema& schema) {
-    for (const auto& spec : schema.classes) {
+    for (const auto& classSpec : schema.classes) {
       Shape& s = shapes_.emplace_back();
       s.kind = Shape::Kind::Class;
-      s.name = spec.name;
-      s.spec = &spec;
+      s.name = classSpec.name;
+      s.classSpec = &classSpec;
     }
     for (auto& s : shapes_) {
       if (s.kind != Shape::Kind::Class) continue;
-      for (const auto& f : s.spec->fields) s.members.push_back({f.name, wantFor(f)});
+      for (const auto& f : s.classSpec->fields) s.members.push_back({f.name, wantFor(f)});
     }
   }
 
@@ -190,7 +190,7 @@ class Reader {
       failAt(*root,
              "the root object " + std::to_string(rootId) + " is not one of the schema's classes");
     Decoded out;
-    out.rootClass = root->shape->spec;
+    out.rootClass = root->shape->classSpec;
     Value v = resolve(rootId, {Want::Kind::Object, root->shape}, 1, *root);
     out.root = std::move(std::get<Object>(v.data));
     for (const auto& [id, node] : nodes_)

@@ -34,7 +34,7 @@ class Writer {
       const Pending next = queue_.front();
       queue_.pop_front();
       if (next.object)
-        writeObject(next.id, *next.spec, *next.object);
+        writeObject(next.id, *next.classSpec, *next.object);
       else if (next.arrayOf)
         writeArray(next.id, *next.arrayOf, *next.list);
       else
@@ -48,7 +48,7 @@ class Writer {
   // One queued object: a class instance, a List`1 record or the element array of one.
   struct Pending {
     std::int32_t id;
-    const ClassSpec* spec;
+    const ClassSpec* classSpec;
     const Object* object;
     const Field* listField;
     const List* list;
@@ -80,8 +80,8 @@ class Writer {
     out_.insert(out_.end(), s.begin(), s.end());
   }
 
-  static std::string memberName(const ClassSpec& spec, const Field& field) {
-    return spec.autoProperties ? format::backingFieldName(field.name) : field.name;
+  static std::string memberName(const ClassSpec& classSpec, const Field& field) {
+    return classSpec.autoProperties ? format::backingFieldName(field.name) : field.name;
   }
   std::string elementLibrary(const Field& field) const {
     return field.typeName == kStringClass ? std::string(format::kMscorlib) : schema_.library;
@@ -143,21 +143,21 @@ class Writer {
     return *held;
   }
 
-  void writeObject(std::int32_t id, const ClassSpec& spec, const Object& object) {
-    if (object.fields.size() != spec.fields.size())
-      fail(spec.name, "expected " + std::to_string(spec.fields.size()) + " field values, got " +
-                          std::to_string(object.fields.size()));
+  void writeObject(std::int32_t id, const ClassSpec& classSpec, const Object& object) {
+    if (object.fields.size() != classSpec.fields.size())
+      fail(classSpec.name, "expected " + std::to_string(classSpec.fields.size()) +
+                               " field values, got " + std::to_string(object.fields.size()));
     std::vector<std::string> names;
     std::vector<MemberType> types;
-    for (const auto& f : spec.fields) {
-      names.push_back(memberName(spec, f));
+    for (const auto& f : classSpec.fields) {
+      names.push_back(memberName(classSpec, f));
       types.push_back(typeOf(f));
     }
-    classHead(id, spec.name, false, names, types);
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-      const Field& f = spec.fields[i];
+    classHead(id, classSpec.name, false, names, types);
+    for (std::size_t i = 0; i < classSpec.fields.size(); ++i) {
+      const Field& f = classSpec.fields[i];
       const Value& v = object.fields[i];
-      const std::string where = spec.name + "." + f.name;
+      const std::string where = classSpec.name + "." + f.name;
       switch (f.kind) {
         case FieldKind::Boolean:
           byte(expect<bool>(v, where, "a Boolean") ? 1 : 0);
