@@ -22,7 +22,8 @@ const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--script FILE]\n"
          "                           [--scene NAME]\n"
-         "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
+         "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
+         "[--debug-panel]\n"
          "       hallpass save dump FILE | save check [DIR]\n"
          "       hallpass check-content [DIR]\n";
 }
@@ -86,6 +87,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       options.width = static_cast<int>(w);
       options.height = static_cast<int>(h);
+    } else if (arg == "--debug-panel") {
+      options.debugPanel = true;
     } else if (arg == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;

@@ -19,6 +19,7 @@ struct Options {
   int width = 720;
   int height = 1280;
   std::string scene;                  // start in this scene instead of the game's first
+  bool debugPanel = false;            // screenshot: with the debug panel open
   std::vector<std::string> toolArgs;  // tool: the words after the executable's name
 };
 

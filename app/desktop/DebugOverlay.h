@@ -15,11 +15,15 @@ class GlTexture;
 class TextRenderer;
 class UiRenderer;
 
-// The open debug panel, drawn over the game: a dark sheet listing the entries of its
-// "Game Data" page in order, lines as text and buttons as pressable rows.
+// The open debug panel, drawn over the game: a dark sheet listing every page ("Game Data"
+// first) with its entries in order, lines as text and buttons as pressable rows. The list
+// scrolls; rows outside the sheet are not drawn.
 class DebugOverlay {
  public:
-  static constexpr const char* kPage = "Game Data";
+  static constexpr const char* kFirstPage = "Game Data";
+
+  // Moves the list by a distance in reference units (positive: further down the list).
+  void scrollBy(float distance) { scroll_ += distance; }
 
   void draw(const platform::DebugPanel& panel, platform::Vec2 screen, UiRenderer& ui,
             TextRenderer& texts);
@@ -32,6 +36,7 @@ class DebugOverlay {
  private:
   struct Row {
     platform::ScreenRect rect;
+    std::string page;
     std::string text;
     bool button;
     const GlTexture* label;
@@ -41,10 +46,12 @@ class DebugOverlay {
     float scale;
     std::vector<Row> rows;
   };
+  bool insideSheet(const platform::ScreenRect& row) const;
   // Rows grow to fit their wrapped text.
   Sheet layOut(const platform::DebugPanel& panel, platform::Vec2 screen, TextRenderer& texts) const;
 
   Sheet drawn_;
+  float scroll_ = 0;
 };
 
 }  // namespace app

@@ -71,7 +71,15 @@ bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine)
         auto& panel = engine.ads().debugPanel();
         panel.setOpen(!panel.isOpen());
       }
+      if (engine.ads().debugPanel().isOpen()) {
+        const auto key = event.key.keysym.sym;
+        if (key == SDLK_DOWN || key == SDLK_UP) fe.debug.scrollBy(key == SDLK_DOWN ? 80 : -80);
+        if (key == SDLK_PAGEDOWN || key == SDLK_PAGEUP)
+          fe.debug.scrollBy(key == SDLK_PAGEDOWN ? 800 : -800);
+      }
     }
+    if (event.type == SDL_MOUSEWHEEL && engine.ads().debugPanel().isOpen())
+      fe.debug.scrollBy(-80.0f * static_cast<float>(event.wheel.y));
     const auto press =
         pointer.translate(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
     if (!press) continue;
@@ -131,6 +139,7 @@ int runScreenshot(const Options& options) {
     return 2;
   }
   auto& engine = session->engine;
+  engine->ads().debugPanel().setOpen(options.debugPanel);
   for (int frame = 0; frame < options.frames; ++frame) {
     engine->step(kScreenshotFrameTime);
     fe->drawFrame(*engine, kScreenshotFrameTime);
