@@ -90,21 +90,35 @@ bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine)
   return true;
 }
 
-}  // namespace
+// The front end and the game of one run, or the exit status when either cannot start (its
+// reason printed). The session ends before the front end closes.
+struct Run {
+  std::unique_ptr<FrontEnd> fe;
+  std::unique_ptr<GameSession> session;
+};
 
-int runDesktop(const Options& options) {
+int startRun(const Options& options, bool offscreen, Run& run) {
   std::string error;
-  auto fe = openFrontEnd(options, false, error);
-  if (!fe) {
-    std::cerr << "hallpass: " << error << "\n";
+  run.fe = openFrontEnd(options, offscreen, error);
+  if (!run.fe) {
+    std::cerr << "hallpass: " << (offscreen ? "cannot render off screen: " : "") << error << "\n";
     return 1;
   }
-  auto session = startGameSession(options, error);
-  if (!session) {
+  run.session = startGameSession(options, error);
+  if (!run.session) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
-  auto& engine = session->engine;
+  return 0;
+}
+
+}  // namespace
+
+int runDesktop(const Options& options) {
+  Run run;
+  if (const int status = startRun(options, false, run)) return status;
+  auto& fe = run.fe;
+  auto& engine = run.session->engine;
   PointerInput pointer;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -127,18 +141,11 @@ int runDesktop(const Options& options) {
 }
 
 int runScreenshot(const Options& options) {
+  Run run;
+  if (const int status = startRun(options, true, run)) return status;
+  auto& fe = run.fe;
+  auto& engine = run.session->engine;
   std::string error;
-  auto fe = openFrontEnd(options, true, error);
-  if (!fe) {
-    std::cerr << "hallpass: cannot render off screen: " << error << "\n";
-    return 1;
-  }
-  auto session = startGameSession(options, error);
-  if (!session) {
-    std::cerr << "hallpass: " << error << "\n";
-    return 2;
-  }
-  auto& engine = session->engine;
   engine->ads().debugPanel().setOpen(options.debugPanel);
   for (int frame = 0; frame < options.frames; ++frame) {
     engine->step(kScreenshotFrameTime);
