@@ -11,8 +11,7 @@ namespace Vantorel::Managers {
 
 void PlaceholderSceneController::onStart() {
   Where->text = engine().sceneName();
-  platform::GameObject* data = engine().findWithTag("GameData");
-  if (auto* store = data ? data->getComponent<GameDataController>() : nullptr) {
+  if (auto* store = engine().findComponentWithTag<GameDataController>("GameData")) {
     const auto& p = *store->SelectedProfile;
     Profile->text = store->FirstPlay
                         ? "No profile chosen yet"

@@ -13,8 +13,7 @@ namespace {
 
 template <class T>
 T* findByTag(platform::Engine& engine, const char* tag) {
-  platform::GameObject* object = engine.findWithTag(tag);
-  T* found = object ? object->getComponent<T>() : nullptr;
+  T* found = engine.findComponentWithTag<T>(tag);
   if (!found)
     throw std::logic_error(std::string("the start scene needs a shown object tagged \"") + tag +
                            "\" with its component; add it to the scene's builder");

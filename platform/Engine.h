@@ -69,6 +69,12 @@ class Engine {
   // The first shown object with the tag: objects kept across loads first, then the scene's,
   // depth first in creation order.
   GameObject* findWithTag(std::string_view tag);
+  // The component of type T on the object findWithTag finds, or null.
+  template <class T>
+  T* findComponentWithTag(std::string_view tag) {
+    GameObject* object = findWithTag(tag);
+    return object ? object->getComponent<T>() : nullptr;
+  }
   // Calls visit on every object of the live scenes (kept objects first), depth first.
   template <class Visit>
   void visitObjects(bool includeHidden, Visit&& visit) {

@@ -31,8 +31,7 @@ void GameDataDebugPage::addButton(const std::string& label, std::function<void()
 
 void GameDataDebugPage::onStart() {
   store_ = gameObject().getComponent<Managers::GameDataController>();
-  platform::GameObject* catalogObject = engine().findWithTag("Settings");
-  auto* settings = catalogObject ? catalogObject->getComponent<Managers::Settings>() : nullptr;
+  auto* settings = engine().findComponentWithTag<Managers::Settings>("Settings");
   if (!store_ || !settings)
     throw std::logic_error(
         "the \"Game Data\" debug page needs the game data store on its own object and a "

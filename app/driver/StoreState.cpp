@@ -8,8 +8,7 @@
 namespace app {
 
 void addStoreState(platform::Engine& engine, Json& state) {
-  platform::GameObject* object = engine.findWithTag("GameData");
-  auto* store = object ? object->getComponent<Vantorel::Managers::GameDataController>() : nullptr;
+  auto* store = engine.findComponentWithTag<Vantorel::Managers::GameDataController>("GameData");
   if (!store) return;
   state["firstPlay"] = store->FirstPlay;
   state["userData"] = store->UserData ? Json(data::toJson(*store->UserData)) : Json(nullptr);
