@@ -13,9 +13,11 @@
 #include "app/core/GameSetup.h"
 #include "app/driver/Driver.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessAdsKit.h"
 #include "platform/PointerArea.h"
+#include "platform/RectTransform.h"
 #include "platform/ReviewKit.h"
 #include "platform/RewardedRequest.h"
 #include "platform/Text.h"
@@ -152,14 +154,17 @@ TEST(HeadlessRun, ReadsTheScriptFileInsteadOfStandardInput) {
   EXPECT_NE(missing.err.find("no-such-script.txt"), std::string::npos) << missing.err;
 }
 
-// The demo scene plus a popup with more buttons: a second PressMe, a locked button, a
-// hidden one, one whose press throws and one whose label holds a '#'.
+// The demo scene plus a popup canvas over its HUD with more buttons in a column on the left:
+// a second PressMe, a locked button, a hidden one, one whose press throws and one whose
+// label holds a '#'.
 class DriverOnDemoWithPopup : public testing::Test {
  protected:
   DriverOnDemoWithPopup() {
     app::registerDemoScene(engine.scenes());
     engine.loadSceneNow(app::kDemoSceneName);
     popup = &engine.create("Popup");
+    popup->addComponent<platform::Canvas>().sortOrder = 1;
+    popup->addComponent<platform::RectTransform>().setStretched();
     button("PressMe", "Again");
     button("Locked", "Locked").setInteractable(false);
     button("Hidden", "Hidden").gameObject().setActive(false);
@@ -169,7 +174,10 @@ class DriverOnDemoWithPopup : public testing::Test {
   }
 
   platform::Button& button(const char* name, const char* label) {
+    const float row = static_cast<float>(popup->children().size());
     platform::GameObject& object = engine.create(name, popup);
+    object.addComponent<platform::RectTransform>().setCentered({0.2f, 0.75f - 0.1f * row},
+                                                               {240, 80});
     auto& b = object.addComponent<platform::Button>();
     engine.create("Label", &object).addComponent<platform::Text>().text = label;
     return b;
