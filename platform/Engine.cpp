@@ -22,7 +22,7 @@ constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      input_(std::make_unique<Input>()),
+      input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenRunner>(*this)),
       cameras_(std::make_unique<CameraBrain>()),

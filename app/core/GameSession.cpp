@@ -3,6 +3,7 @@
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
+#include "platform/Input.h"
 
 namespace app {
 
@@ -13,6 +14,9 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   config.developmentBuild = true;
   auto session = std::make_unique<GameSession>();
   session->engine = std::make_unique<platform::Engine>(config);
+  // The window's size: the driver presses on it, and a window reports its own once it draws.
+  session->engine->input().setScreenSize(
+      {static_cast<float>(options.width), static_cast<float>(options.height)});
   const std::string contentDir =
       options.contentDir.empty() ? shippedContentDir() : options.contentDir;
   try {

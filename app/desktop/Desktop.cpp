@@ -15,6 +15,7 @@
 #include "app/desktop/Window.h"
 #include "platform/AdsKit.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 
 namespace app {
 
@@ -28,13 +29,13 @@ struct FrontEnd {
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<PictureCache> pictures;
   DebugOverlay debug;
-  std::vector<platform::LaidOutWidget> widgets;  // as last drawn, for hit-testing
 
+  // The widgets are laid out once, by the engine's input: what is drawn is what presses hit.
   void drawFrame(platform::Engine& engine, float frameTime) {
     const platform::Vec2 screen = window->drawableSize();
     scene->draw(engine, screen, frameTime, *pictures);
-    widgets = platform::layOutWidgets(engine, screen);
-    ui->draw(widgets, screen, *pictures, *texts);
+    engine.input().setScreenSize(screen);
+    ui->draw(engine.input().layOut(), screen, *pictures, *texts);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
     texts->endFrame();
@@ -60,8 +61,9 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   return fe;
 }
 
-// Handles the window's events; false once the player asked to quit.
-bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine) {
+// Handles the window's events; false once the player asked to quit. Pointers go to the
+// engine's input, except presses the open debug panel takes.
+bool handleEvents(FrontEnd& fe, platform::Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
@@ -80,12 +82,16 @@ bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine)
     }
     if (event.type == SDL_MOUSEWHEEL && engine.ads().debugPanel().isOpen())
       fe.debug.scrollBy(-80.0f * static_cast<float>(event.wheel.y));
-    const auto press =
-        pointer.translate(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
-    if (!press) continue;
+    const auto pointer =
+        translatePointer(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
+    if (!pointer) continue;
     auto& panel = engine.ads().debugPanel();
-    if (press->down && panel.isOpen() && fe.debug.press(panel, engine, press->pixel)) continue;
-    pointer.route(*press, engine, fe.widgets);
+    const bool freeDown = pointer->down && !engine.input().isPointerDown();
+    if (freeDown && panel.isOpen() && fe.debug.press(panel, engine, pointer->pixel)) continue;
+    if (pointer->down)
+      engine.input().pointerDown(pointer->pixel, pointer->pointer);
+    else
+      engine.input().pointerUp(pointer->pixel, pointer->pointer);
   }
   return true;
 }
@@ -119,11 +125,10 @@ int runDesktop(const Options& options) {
   if (const int status = startRun(options, false, run)) return status;
   auto& fe = run.fe;
   auto& engine = run.session->engine;
-  PointerInput pointer;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));
-  while (handleEvents(*fe, pointer, *engine)) {
+  while (handleEvents(*fe, *engine)) {
     engine->step(frameTime);
     fe->drawFrame(*engine, frameTime);
     fe->window->swap();

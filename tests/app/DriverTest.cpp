@@ -13,9 +13,12 @@
 #include "app/core/GameSetup.h"
 #include "app/driver/Driver.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessAdsKit.h"
+#include "platform/Image.h"
 #include "platform/PointerArea.h"
+#include "platform/RectTransform.h"
 #include "platform/ReviewKit.h"
 #include "platform/RewardedRequest.h"
 #include "platform/Text.h"
@@ -152,14 +155,17 @@ TEST(HeadlessRun, ReadsTheScriptFileInsteadOfStandardInput) {
   EXPECT_NE(missing.err.find("no-such-script.txt"), std::string::npos) << missing.err;
 }
 
-// The demo scene plus a popup with more buttons: a second PressMe, a locked button, a
-// hidden one, one whose press throws and one whose label holds a '#'.
+// The demo scene plus a popup canvas over its HUD with more buttons in a column on the left:
+// a second PressMe, a locked button, a hidden one, one whose press throws and one whose
+// label holds a '#'.
 class DriverOnDemoWithPopup : public testing::Test {
- protected:
+ public:
   DriverOnDemoWithPopup() {
     app::registerDemoScene(engine.scenes());
     engine.loadSceneNow(app::kDemoSceneName);
     popup = &engine.create("Popup");
+    popup->addComponent<platform::Canvas>().sortOrder = 1;
+    popup->addComponent<platform::RectTransform>().setStretched();
     button("PressMe", "Again");
     button("Locked", "Locked").setInteractable(false);
     button("Hidden", "Hidden").gameObject().setActive(false);
@@ -169,10 +175,21 @@ class DriverOnDemoWithPopup : public testing::Test {
   }
 
   platform::Button& button(const char* name, const char* label) {
+    const float row = static_cast<float>(popup->children().size());
     platform::GameObject& object = engine.create(name, popup);
+    object.addComponent<platform::RectTransform>().setCentered({0.2f, 0.75f - 0.1f * row},
+                                                               {240, 80});
     auto& b = object.addComponent<platform::Button>();
     engine.create("Label", &object).addComponent<platform::Text>().text = label;
     return b;
+  }
+
+  // A blocking panel of the popup over the anchor point (fractions of the screen).
+  platform::GameObject& sheet(const char* name, platform::Vec2 anchor, platform::Vec2 size) {
+    platform::GameObject& object = engine.create(name, popup);
+    object.addComponent<platform::RectTransform>().setCentered(anchor, size);
+    object.addComponent<platform::Image>();
+    return object;
   }
 
   std::vector<json> run(const std::string& script) {
@@ -227,6 +244,88 @@ TEST_F(DriverOnDemoWithPopup, FailingCommandsSayWhyAndTheRunGoesOn) {
   }
   EXPECT_EQ(answers.back()["ok"], true) << answers.back();
 }
+
+TEST_F(DriverOnDemoWithPopup, TapPressesThroughWhatLetsPressesPassAndNotThroughACover) {
+  int presses = 0;
+  popup->children().front()->getComponent<platform::Button>()->addAction([&] { ++presses; });
+  platform::GameObject& cover = sheet("Sheet", {0.2f, 0.75f}, {300, 120});
+
+  std::vector<json> answers = run("tap Popup/PressMe\ntap HUD/PressMe\nstate\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_NE(answers[0].value("error", "").find("covered at its centre (144, 320) by Popup/Sheet"),
+            std::string::npos)
+      << answers[0];
+  EXPECT_EQ(answers[1]["ok"], true) << answers[1];
+  EXPECT_EQ(shownEntry(answers[2], "HUD/Counter")["text"], "Presses: 1");
+  EXPECT_EQ(presses, 0);
+
+  cover.getComponent<platform::Image>()->blocksPresses = false;
+  EXPECT_EQ(run("tap Popup/PressMe\n").at(0)["ok"], true);
+  EXPECT_EQ(presses, 1);
+}
+
+// Presses a player could not make, each on a fresh scene: the last answer says why.
+struct Unreachable {
+  const char* what;
+  void (*arrange)(DriverOnDemoWithPopup&);
+  const char* script;
+  const char* reason;
+};
+
+void PrintTo(const Unreachable& c, std::ostream* os) { *os << c.what; }
+
+class DriverRefusesUnreachablePresses : public DriverOnDemoWithPopup,
+                                        public testing::WithParamInterface<Unreachable> {};
+
+TEST_P(DriverRefusesUnreachablePresses, AndSaysWhatIsInTheWay) {
+  GetParam().arrange(*this);
+  std::vector<json> answers = run(GetParam().script);
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers.back()["ok"], false);
+  EXPECT_NE(answers.back().value("error", "").find(GetParam().reason), std::string::npos)
+      << answers.back();
+  EXPECT_EQ(engine.frameCount(), 0u) << "a refused press runs no frame";
+}
+
+platform::Transform& againButton(DriverOnDemoWithPopup& f) {
+  return f.popup->children().front()->transform();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverRefusesUnreachablePresses,
+    testing::Values(
+        Unreachable{"text under a sheet",
+                    [](DriverOnDemoWithPopup& f) {
+                      f.sheet("Sheet", {0.2f, 0.75f}, {300, 120});
+                    },
+                    "tap-text Again\n",
+                    "Popup/PressMe is covered at its centre (144, 320) by Popup/Sheet"},
+        Unreachable{"a press area under a sheet",
+                    [](DriverOnDemoWithPopup& f) {
+                      f.sheet("Curtain", {0.5f, 0.5f}, {200, 200});
+                    },
+                    "hold\n",
+                    "the press area HUD/PressArea is covered at its centre (360, 640) by "
+                    "Popup/Curtain"},
+        Unreachable{"a button moved off screen",
+                    [](DriverOnDemoWithPopup& f) {
+                      againButton(f).setLocalPosition({-1000, 0, 0});
+                    },
+                    "tap Popup/PressMe\n",
+                    "Popup/PressMe is off screen: its centre (-856, 320) is outside the 720x1280 "
+                    "screen"},
+        Unreachable{"a button scaled flat",
+                    [](DriverOnDemoWithPopup& f) {
+                      againButton(f).setLocalScale({1, 0, 1});
+                    },
+                    "tap Popup/PressMe\n", "Popup/PressMe has no area on screen"},
+        Unreachable{"a button on no canvas",
+                    [](DriverOnDemoWithPopup& f) {
+                      f.engine.create("Loose").addComponent<platform::Button>();
+                    },
+                    "tap Loose\n", "the button Loose is on no shown canvas"},
+        Unreachable{"a tap while the finger is held", [](DriverOnDemoWithPopup&) {},
+                    "hold\ntap HUD/PressMe\n", "the finger is still down from hold"}));
 
 TEST_F(DriverOnDemoWithPopup, QuotedTextKeepsHashesAndBlanks) {
   std::vector<json> answers = run("tap-text \"Take #1 \"\ntap-text Take #1\n");
