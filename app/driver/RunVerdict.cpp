@@ -28,7 +28,8 @@ void RunVerdict::noteAnswer(std::size_t line, std::string_view command, const Js
   ++answers_;
   if (answer.value("ok", false)) return;
   if (failedAnswers_++ == 0)
-    firstFailure_ = "line " + std::to_string(line) + " " + inQuotes(command) + ": " +
+    firstFailure_ = "line " + std::to_string(line) +
+                    (command.empty() ? "" : " " + inQuotes(command)) + ": " +
                     excerpt(answer.value("error", std::string()));
 }
 
