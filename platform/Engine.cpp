@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/CameraBrain.h"
+#include "platform/FrameTime.h"
 #include "platform/HeadlessAdsKit.h"
 #include "platform/HeadlessReviewKit.h"
 #include "platform/Input.h"
@@ -215,7 +216,7 @@ void Engine::queueStart(Component& component) {
 void Engine::step(float frameTime) {
   ++frame_;
   deltaTime_ = frameTime;
-  time_ += frameTime;
+  time_ += wholeFrameTime(frameTime);
   mainThread_.drainPosted();
   input_->dispatchQueued();
   runStarts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
@@ -59,6 +60,13 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   fe->pictures = std::make_unique<PictureCache>(options.contentDir.empty() ? HALLPASS_CONTENT_DIR
                                                                            : options.contentDir);
   return fe;
+}
+
+// Draws the engine's frame and writes it to file as a PNG, read back before any swap.
+bool shootFrame(FrontEnd& fe, platform::Engine& engine, float frameTime, const std::string& file,
+                std::string& error) {
+  fe.drawFrame(engine, frameTime);
+  return writeScreenshot(file, fe.window->drawableSize(), error);
 }
 
 // Handles the window's events; false once the player asked to quit. Pointers go to the
@@ -152,16 +160,32 @@ int runScreenshot(const Options& options) {
   auto& engine = run.session->engine;
   std::string error;
   engine->ads().debugPanel().setOpen(options.debugPanel);
-  for (int frame = 0; frame < options.frames; ++frame) {
+  for (int frame = 1; frame < options.frames; ++frame) {
     engine->step(kScreenshotFrameTime);
     fe->drawFrame(*engine, kScreenshotFrameTime);
-    if (frame + 1 < options.frames) fe->window->swap();  // the last frame is read back
+    fe->window->swap();
   }
-  if (!writeScreenshot(options.screenshot, fe->window->drawableSize(), error)) {
+  engine->step(kScreenshotFrameTime);
+  if (!shootFrame(*fe, *engine, kScreenshotFrameTime, options.screenshot, error)) {
     std::cerr << "hallpass: " << error << "\n";
     return 1;
   }
   return 0;
+}
+
+TakeScreenshot offscreenScreenshots(const Options& options) {
+  auto fe = std::make_shared<std::unique_ptr<FrontEnd>>();
+  return [options, fe](platform::Engine& engine, const std::string& file) {
+    std::string error;
+    if (!*fe) *fe = openFrontEnd(options, true, error);
+    // A new scene renderer starts with no camera blend, as a run's first frame does.
+    if (*fe) (*fe)->scene = Renderer::create((*fe)->window->isEs(), error);
+    if (!*fe || !(*fe)->scene) throw std::runtime_error("cannot render off screen: " + error);
+    if (!shootFrame(**fe, engine, kScreenshotFrameTime, file, error))
+      throw std::runtime_error(error);
+    const platform::Vec2 size = (*fe)->window->drawableSize();
+    return PictureSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+  };
 }
 
 }  // namespace app

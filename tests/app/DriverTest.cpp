@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -155,6 +157,25 @@ TEST(HeadlessRun, ReadsTheScriptFileInsteadOfStandardInput) {
   EXPECT_NE(missing.err.find("no-such-script.txt"), std::string::npos) << missing.err;
 }
 
+TEST(HeadlessRun, AnHourOfWaitingIsExactlyAnHourOfGameTime) {
+  HeadlessRun run = runHeadless("wait 3600\nstate\n");
+  ASSERT_EQ(run.answers.size(), 2u) << run.err;
+  EXPECT_EQ(run.answers[0]["time"], 3600.0);
+  EXPECT_EQ(run.answers[1]["time"], 3600.0);
+  EXPECT_EQ(run.answers[1]["frame"], 216000);
+}
+
+TEST(HeadlessRun, ALineOverTheBoundIsSkippedUnreadAndTheRunGoesOn) {
+  const std::string huge(3 * 1024 * 1024, 'x');
+  HeadlessRun run = runHeadless("tap " + huge + "\r\nframes 2\r\n");
+  ASSERT_EQ(run.answers.size(), 2u) << run.out.substr(0, 200);
+  EXPECT_EQ(run.answers[0]["error"],
+            "the line holds 3145732 bytes, more than the 1048576 (1 MiB) a line may hold; it was "
+            "skipped unread");
+  EXPECT_LT(run.out.size(), 500u) << "the line must not be echoed";
+  EXPECT_EQ(run.answers[1], json::parse(R"({"ok":true,"frames":2,"time":0.033333})"));
+}
+
 // The demo scene plus a popup canvas over its HUD with more buttons in a column on the left:
 // a second PressMe, a locked button, a hidden one, one whose press throws and one whose
 // label holds a '#'.
@@ -195,21 +216,34 @@ class DriverOnDemoWithPopup : public testing::Test {
   std::vector<json> run(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
-    app::runDriver(engine, in, out);
+    verdict = app::runDriver(engine, in, out);
     return answersIn(out.str());
   }
 
   platform::Engine engine{platform::EngineConfig{}};
   platform::GameObject* popup = nullptr;
+  app::RunVerdict verdict;  // of the last run
+};
+
+// Does what it was given at the frames it was given, in its update.
+class Timeline : public platform::ComponentOf<Timeline> {
+ public:
+  std::map<std::uint64_t, std::function<void()>> at;
+
+ protected:
+  void onUpdate() override {
+    if (auto it = at.find(engine().frameCount()); it != at.end()) it->second();
+  }
 };
 
 TEST_F(DriverOnDemoWithPopup, FailingCommandsSayWhyAndTheRunGoesOn) {
   struct Case {
-    const char* command;
-    const char* reason;
+    std::string command;
+    std::string reason;
   };
   const std::vector<Case> cases{
       {"jump", "unknown command \"jump\""},
+      {std::string("tap Nul\0Name", 12), std::string("the path \"Nul\0Name\"", 19)},
       {"tap HUD/Missing", "no shown object matches the path \"HUD/Missing\""},
       {"tap Popup/Hidden", "no shown object matches"},
       {"tap PressMe", "matches 2 buttons (HUD/PressMe, Popup/PressMe)"},
@@ -232,11 +266,23 @@ TEST_F(DriverOnDemoWithPopup, FailingCommandsSayWhyAndTheRunGoesOn) {
       {"state now", "state takes no argument"},
       {"tap-text \"Press me", "no closing quote"},
       {"tap-text \"Press\" me", "nothing may follow a quoted argument"},
+      {"wait-until", "wait-until needs scene NAME, shown PATH, gone PATH or text TEXT"},
+      {"wait-until soon Demo", "not \"soon\""},
+      {"wait-until scene Demo 5 6", "wait-until needs"},
+      {"wait-until text \"Ready 5", "no closing quote"},
+      {"wait-until shown HUD//PressMe", "empty name"},
+      {"wait-until scene Demo 216001", "at most 216000"},
+      {"screenshot shot.png", "screenshots need the hallpass executable"},
+      {"screenshot", "screenshot needs the FILE"},
+      {"expect-log", "expect-log needs the TEXT"},
+      {"debug Remove All Game Data",
+       "page stayed empty for 10 frames; the scene \"Demo\" has no game data store"},
   };
   std::string script;
-  for (const Case& c : cases) script += std::string(c.command) + "\n";
+  for (const Case& c : cases) script += c.command + "\n";
   std::vector<json> answers = run(script + "tap Popup/PressMe\n");
   ASSERT_EQ(answers.size(), cases.size() + 1);
+  EXPECT_FALSE(verdict.passed());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(answers[i]["ok"], false) << cases[i].command;
     EXPECT_NE(answers[i].value("error", "").find(cases[i].reason), std::string::npos)
@@ -382,6 +428,72 @@ TEST_F(DriverOnDemoWithPopup, AdsAndReviewCommandsSteerTheHeadlessKits) {
   engine.step(1.0f / 60);
   EXPECT_EQ(rewards, 0) << "the advert was set to close without a reward";
   EXPECT_EQ(reviewError, 1);
+}
+
+TEST_F(DriverOnDemoWithPopup, WaitUntilRunsFramesUntilItsConditionHoldsAndSaysHowMany) {
+  auto& status = engine.create("Status", popup).addComponent<platform::Text>();
+  engine.scenes().add("Other", [](platform::Engine& e) { e.create("Empty"); });
+  auto& timeline = engine.create("Timeline").addComponent<Timeline>();
+  timeline.at[10] = [&] { status.text = "Ready"; };
+  timeline.at[20] = [&] { popup->findChild("Hidden")->setActive(true); };
+  timeline.at[30] = [&] { engine.destroy(*popup->findChild("Boom")); };
+  timeline.at[40] = [&] { engine.loadScene("Other"); };
+  std::vector<json> answers =
+      run("wait-until text \"Take #1 \"\nwait-until text Ready\nwait-until shown Popup/Hidden\n"
+          "wait-until gone Popup/Boom 10\nwait-until scene Other\nwait-until scene Other 0\n");
+  ASSERT_EQ(answers.size(), 6u);
+  const std::vector<int> frames{0, 10, 10, 10, 10, 0};
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    EXPECT_EQ(answers[i]["frames"], frames[i]) << i << ": " << answers[i];
+  EXPECT_EQ(answers.back()["time"], 0.666667);
+}
+
+TEST_F(DriverOnDemoWithPopup, WaitUntilFailsAtItsLimitWithWhatTheStateHeld) {
+  std::vector<json> answers =
+      run("wait-until text Never 12\nstate\nwait-until gone PressMe 1\nwait-until scene Other\n");
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["ok"], false);
+  const std::string error = answers[0]["error"];
+  for (const char* part : {"wait-until text \"Never\" did not hold within 12 frames (now frame 12, "
+                           "time 0.2): the scene is \"Demo\"",
+                           "\"Presses: 0\" (HUD/Counter)", "and 1 more"})
+    EXPECT_NE(error.find(part), std::string::npos) << part << " is not in " << error;
+  EXPECT_EQ(answers[1]["frame"], 12) << "the frames run stay run";
+  EXPECT_NE(answers[2].value("error", "").find("the path still matches HUD/PressMe, Popup/PressMe"),
+            std::string::npos)
+      << answers[2];
+  EXPECT_NE(answers[3].value("error", "").find("within 600 frames"), std::string::npos)
+      << "ten seconds by default: " << answers[3];
+}
+
+TEST_F(DriverOnDemoWithPopup, TheRunFailsOnAnAnswerNotOkOrAnErrorNoExpectLogDeclared) {
+  button("Grumble", "Grumble").addAction([this] {
+    engine.log().error("the grumble button grumbled");
+  });
+  struct Case {
+    const char* script;
+    const char* failure;  // in the summary; empty when the run passes
+  };
+  const std::vector<Case> cases{
+      {"frames 1\n", ""},
+      {"tap Popup/Grumble\n",
+       "1 error was logged that no expect-log declared (the first: \"the grumble button "
+       "grumbled\")"},
+      {"expect-log grumbled\ntap Popup/Grumble\n", ""},
+      {"tap Popup/Grumble\nexpect-log grumbled\ntap Popup/Grumble\n", ""},
+      {"expect-log grumbled\n", "expect-log \"grumbled\" matched no error"},
+      {"frames 1\ntap Nope\ntap Nope\n",
+       "2 of 3 answers were not ok (the first: line 2 \"tap Nope\": no shown object matches"},
+      {"tap Nope\nexpect-log grumbled\ntap Popup/Grumble\ntap Popup/Grumble\n",
+       "1 of 4 answers was not ok"},
+  };
+  for (const Case& c : cases) {
+    engine.log().takeLines();  // a run counts the lines the log still holds
+    run(c.script);
+    EXPECT_EQ(verdict.passed(), *c.failure == '\0') << c.script << verdict.summary();
+    EXPECT_NE(verdict.summary().find(c.failure), std::string::npos)
+        << c.script << " summed up as: " << verdict.summary();
+  }
 }
 
 }  // namespace

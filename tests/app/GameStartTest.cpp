@@ -49,6 +49,17 @@ TEST(GameStart, TheDebugPanelJumpsIntoARunThatTheStartRoutingResumes) {
   EXPECT_EQ(answers.back()["firstPlay"], true);
 }
 
+TEST(GameStart, ADebugPressRightAfterAnotherWaitsForThePageToComeBack) {
+  testing_support::TempDirectory saves;
+  const auto answers = play(saves.path(),
+                            "frames 3\ndebug \"Remove All Game Data\"\n"
+                            "debug \"Unlock All Characters\"\ndebug \"Remove All Game Data\"\n");
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[2]["ok"], true) << answers[2];
+  EXPECT_GT(answers[2]["frames"], 1) << "the page was empty while the scene reloaded";
+  EXPECT_EQ(answers[3]["ok"], true) << answers[3];
+}
+
 TEST(GameStart, TheContentCommandAnswersTheShippedCatalog) {
   testing_support::TempDirectory saves;
   const auto answers = play(saves.path(), "content\n");
