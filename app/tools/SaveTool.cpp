@@ -70,7 +70,7 @@ int check(const std::string& dir, std::ostream& out) {
     std::string verdict;
     if (read.status == data::SaveFolder::ReadResult::Status::Missing) {
       verdict = "missing";
-    } else if (read.status == data::SaveFolder::ReadResult::Status::Failed) {
+    } else if (read.status != data::SaveFolder::ReadResult::Status::Read) {
       verdict = "damaged: " + read.error;
       damaged = true;
     } else {
