@@ -247,10 +247,20 @@ void GameDataController::UnlockAllCharacters() {
 }
 
 void GameDataController::GoTo(int chapterIndex, int step) {
-  SelectedProfile->LevelIndex = chapterIndex;
-  SelectedProfile->ActiveStep = std::max(0, step);
-  SetUserProfile(SelectedProfile);
-  engine().log().info("debug jump: ActiveStep " + std::to_string(SelectedProfile->ActiveStep));
+  const ProfileType type = SelectedProfile->ProfileType;
+  const bool male = SelectedProfile->Male;
+  const std::string fileName = data::profileFileName(type, male);
+  auto profile = GetUserProfile(type, male);
+  if (isKeptAsFound(fileName)) {
+    engine().log().error("debug jump refused: " + fileName +
+                         " cannot be read, so a jump would not last; mend or remove it first");
+    return;
+  }
+  profile->LevelIndex = chapterIndex;
+  profile->ActiveStep = std::max(0, step);
+  SetSelectedProfile(profile);
+  FirstPlay = false;
+  engine().log().info("debug jump: ActiveStep " + std::to_string(profile->ActiveStep));
   engine().loadScene("Scenes/Start");
 }
 

@@ -84,8 +84,11 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
   // For the debug panel only: unlock all six profiles (each read, unlocked and saved, male
   // then female for each type in order).
   void UnlockAllCharacters();
-  // For the debug panel only: put the selected profile at chapter chapterIndex of its line,
-  // step `step` (never below 0), save it and go back to "Scenes/Start", which resumes there.
+  // For the debug panel only: put the profile the page lists (the selected one, or before
+  // any choice the empty record's female Nerd) at chapter chapterIndex of its line, step
+  // `step` (never below 0), on its real record read from its file; select it, save it and go
+  // back to "Scenes/Start", which resumes there. Refused, with an error logged, when that
+  // profile's file may not be written in this store's life.
   void GoTo(int chapterIndex, int step);
 
   // Whether a profile has really been selected in this store's life.

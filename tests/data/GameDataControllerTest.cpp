@@ -304,6 +304,8 @@ const Unreadable kUnreadables[] = {
        EXPECT_EQ(store.GetUserProfile(ProfileType::Cool, true)->ActiveStep, 13);
        EXPECT_EQ(t.profileIn(kSelectedProfileFile).ActiveStep, 12)
            << "the copy never runs ahead of its profile's file";
+       store.GoTo(0, 20);
+       EXPECT_EQ(t.engine_.pendingSceneName(), "") << "a jump that would not last is refused";
      }},
     {"selected copy", kSelectedProfileFile,
      [](UnreadableSaveFile& t) { t.selectCoolMaleAtStep12(); },
