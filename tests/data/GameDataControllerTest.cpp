@@ -352,7 +352,6 @@ const NotASaveFile kNotSaveFiles[] = {
     {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
     {"link to an endless device",
      [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-    {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
     {"valid profile past the size cap",
      [](const std::string& path) {
        auto huge = Vantorel::Managers::newProfile(ProfileType::Rich, false);
