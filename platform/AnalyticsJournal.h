@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The journal's name in the save folder, joined directly to the folder's path.
+inline constexpr const char* kAnalyticsJournalFile = "/analytics.jsonl";
+
 class AnalyticsJournal {
  public:
   // An empty path writes nothing.

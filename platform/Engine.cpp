@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/AnalyticsJournal.h"
 #include "platform/CameraBrain.h"
 #include "platform/FrameTime.h"
 #include "platform/HeadlessAdsKit.h"
@@ -27,10 +28,10 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenRunner>(*this)),
       cameras_(std::make_unique<CameraBrain>()),
-      ads_(std::make_unique<HeadlessAdsKit>(mainThread_, time_,
-                                            config_.persistentDataPath.empty()
-                                                ? std::string()
-                                                : config_.persistentDataPath + "/analytics.jsonl")),
+      ads_(std::make_unique<HeadlessAdsKit>(
+          mainThread_, time_,
+          config_.persistentDataPath.empty() ? std::string()
+                                             : config_.persistentDataPath + kAnalyticsJournalFile)),
       review_(std::make_unique<HeadlessReviewKit>(mainThread_)),
       feedbacks_(std::make_unique<RecordingFeedbackKit>(time_)),
       localization_(std::make_unique<StringTable>(log_)) {}
