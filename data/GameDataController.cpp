@@ -5,6 +5,7 @@
 
 #include "data/SaveCodec.h"
 #include "data/SaveFileNames.h"
+#include "data/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace Vantorel::Managers {
@@ -199,7 +200,7 @@ void GameDataController::GoTo(int chapterIndex, int step) {
   SelectedProfile->ActiveStep = std::max(0, step);
   SetUserProfile(SelectedProfile);
   engine().log().info("debug jump: ActiveStep " + std::to_string(SelectedProfile->ActiveStep));
-  engine().loadScene("Scenes/Start");
+  engine().loadScene(data::kStartScene);
 }
 
 void GameDataController::GDPR_OnOpen() {

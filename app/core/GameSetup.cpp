@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/core/DemoScene.h"
-#include "flow/GameScenes.h"
-#include "flow/SceneNames.h"
+#include "data/SceneNames.h"
+#include "flow/SceneTable.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -14,7 +14,7 @@ void registerScenes(platform::Engine& engine, const data::ContentPack& pack) {
   registerDemoScene(engine.scenes());
 }
 
-std::string firstSceneName() { return flow::kFirstScene; }
+std::string firstSceneName() { return data::kFirstScene; }
 
 std::string shippedContentDir() { return HALLPASS_CONTENT_DIR; }
 

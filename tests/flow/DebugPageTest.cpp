@@ -2,6 +2,7 @@
 
 #include "FlowFixture.h"
 #include "platform/AdsKit.h"
+#include "services/GameDataDebugPage.h"
 
 namespace {
 
