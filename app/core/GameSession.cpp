@@ -1,5 +1,6 @@
 #include "app/core/GameSession.h"
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
@@ -13,8 +14,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   config.developmentBuild = true;
   auto session = std::make_unique<GameSession>();
   session->engine = std::make_unique<platform::Engine>(config);
-  const std::string contentDir =
-      options.contentDir.empty() ? shippedContentDir() : options.contentDir;
+  const std::string contentDir = contentDirFor(options);
   try {
     session->content = data::loadContent(*session->engine, contentDir, templateComponents());
   } catch (const data::ContentError& fault) {

@@ -16,8 +16,6 @@ void registerScenes(platform::Engine& engine, const data::ContentPack& pack) {
 
 std::string firstSceneName() { return data::kFirstScene; }
 
-std::string shippedContentDir() { return HALLPASS_CONTENT_DIR; }
-
 std::string defaultSaveDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/hallpass";
