@@ -21,11 +21,12 @@ class FakeLevelRun : public platform::ComponentOf<FakeLevelRun>,
     calls.push_back("SetQuestionAnswer(" + option.Title + ", " +
                     (uiForSetPassive ? "screen" : "none") + ")");
   }
+  // Written down when asked for, whether or not the caller starts it.
   platform::Routine WaitForFeedbackQuestionUI(std::int32_t move, Vantorel::Models::Option option,
                                               bool ignorePunishment) override {
     calls.push_back("WaitForFeedbackQuestionUI(" + std::to_string(move) + ", " + option.Title +
                     ", " + (ignorePunishment ? "true" : "false") + ")");
-    co_return;
+    return nothing();
   }
   void SetChanceCardAnswer(std::optional<Vantorel::Models::ChanceCard> card) override {
     calls.push_back("SetChanceCardAnswer(" + (card ? std::to_string(card->Value) : "none") + ")");
@@ -40,6 +41,10 @@ class FakeLevelRun : public platform::ComponentOf<FakeLevelRun>,
     calls.push_back("ContinueGame(" + (gained ? std::string(*gained ? "true" : "false") : "none") +
                     ", " + std::to_string(move) + ")");
   }
+
+ private:
+  // Out of line: clang 14 with debug info cannot emit a coroutine defined in a header.
+  static platform::Routine nothing();
 };
 
 }  // namespace testing_support
