@@ -4,6 +4,8 @@
 
 #include "data/SaveCodec.h"
 #include "platform/AnalyticsJournal.h"
+#include "data/SaveFileNames.h"
+#include "data/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace Vantorel::Managers {
@@ -261,7 +263,7 @@ void GameDataController::GoTo(int chapterIndex, int step) {
   SetSelectedProfile(profile);
   FirstPlay = false;
   engine().log().info("debug jump: ActiveStep " + std::to_string(profile->ActiveStep));
-  engine().loadScene("Scenes/Start");
+  engine().loadScene(data::kStartScene);
 }
 
 void GameDataController::GDPR_OnOpen() {

@@ -1,5 +1,6 @@
 #include "app/core/GameSession.h"
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
@@ -17,8 +18,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   // The window's size: the driver presses on it, and a window reports its own once it draws.
   session->engine->input().setScreenSize(
       {static_cast<float>(options.width), static_cast<float>(options.height)});
-  const std::string contentDir =
-      options.contentDir.empty() ? shippedContentDir() : options.contentDir;
+  const std::string contentDir = contentDirFor(options);
   try {
     session->content = data::loadContent(*session->engine, contentDir, templateComponents());
   } catch (const data::ContentError& fault) {

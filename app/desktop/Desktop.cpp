@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/PictureCache.h"
@@ -57,8 +58,7 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   if (fe->scene) fe->ui = UiRenderer::create(es, error);
   if (fe->ui) fe->texts = TextRenderer::open(error);
   if (!fe->texts) return nullptr;
-  fe->pictures = std::make_unique<PictureCache>(options.contentDir.empty() ? HALLPASS_CONTENT_DIR
-                                                                           : options.contentDir);
+  fe->pictures = std::make_unique<PictureCache>(contentDirFor(options));
   return fe;
 }
 

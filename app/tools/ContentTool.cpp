@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "data/ContentLoader.h"
 #include "platform/Engine.h"
@@ -13,13 +14,13 @@ int runContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     err << "hallpass: usage: hallpass check-content [DIR]\n";
     return 2;
   }
-  const std::string dir = args.empty() ? std::string(HALLPASS_CONTENT_DIR) : args.front();
+  const std::string dir = args.empty() ? shippedContentDir() : args.front();
   platform::Engine engine;
   try {
     const auto pack = data::loadContent(engine, dir, templateComponents());
     out << "content OK: " << pack->chapters.size() << " chapters, " << pack->items.size()
         << " items, " << pack->templates.size() << " templates, " << pack->texts.size()
-        << " texts\n";
+        << " texts in " << dir << "\n";
     return 0;
   } catch (const data::ContentError& e) {
     for (const auto& message : e.messages()) out << message << '\n';

@@ -8,6 +8,7 @@
 #include "data/SaveCodec.h"
 #include "data/SaveFileNames.h"
 #include "platform/AdsKit.h"
+#include "services/GameDataDebugPage.h"
 
 namespace {
 
