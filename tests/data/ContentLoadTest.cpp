@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFault{"DuplicateItem", [](PackFiles& f) { f.items.push_back(f.items[0]); },
                   "items.json /1/ItemUniqName: another item is also called \"cap\""},
         ReadFault{"TextThatIsNotAString", [](PackFiles& f) { f.texts["a1"] = 7; },
-                  "localization/en.json /a1: expected the text of the key (a string), found the "
-                  "number 7"},
+                  "localization/en.json /a1: expected the text of the key (a string, or an "
+                  "object of its plural forms \"one\" and \"other\"), found the number 7"},
         ReadFault{"MissingCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
                   "catalog.json: not valid JSON"},
         ReadFault{"KeyWithSlashInPointer",
