@@ -67,6 +67,7 @@ class PackReader {
 
   std::unique_ptr<ContentPack> read() {
     pack_ = std::make_unique<ContentPack>();
+    pack_->dir = dir_;
     if (!fs::is_directory(dir_)) {
       faults_.add(dir_, "", "not a folder; a content pack is a folder holding catalog.json");
       return finish();
