@@ -3,7 +3,7 @@
 # scripts/pictures/ and the emoji of Noto Color Emoji. Run it by hand when a picture changes
 # and commit the PNGs; building and testing never run it.
 #
-#   scripts/make-pictures.sh            # all pictures
+#   scripts/make-pictures.sh            # all pictures, and no other file in content/pictures
 #   scripts/make-pictures.sh ID...      # only these
 #
 # Needs Debian's librsvg2-bin (rsvg-convert), pango1.0-tools (pango-view), optipng,
@@ -139,6 +139,7 @@ EOF
 if (($# > 0)); then
   ids=("$@")
 else
+  rm -f "$out"/*.png  # a full run leaves only what it makes
   ids=("${!emojiPictures[@]}" "${!variants[@]}")
   for file in "$drawings"/*.svg; do ids+=("$(basename "$file" .svg)"); done
 fi

@@ -5,6 +5,7 @@
 // the avatars, each with its id beneath.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -61,7 +62,7 @@ class ShippedPictures : public ::testing::Test {
 platform::Engine* ShippedPictures::engine_ = nullptr;
 data::ContentPack* ShippedPictures::pack_ = nullptr;
 
-TEST_F(ShippedPictures, AreReadablePngsAtLeastAsLargeAsTheyAreDrawnAndOfTheSameShape) {
+TEST_F(ShippedPictures, AreReadableAsLargeAsTheyAreDrawnUnstretchedAndAllNamed) {
   std::set<std::string> seen;
   for (const auto& mention : data::pictureMentions(*pack_)) {
     if (!seen.insert(mention.id).second) continue;
@@ -73,7 +74,10 @@ TEST_F(ShippedPictures, AreReadablePngsAtLeastAsLargeAsTheyAreDrawnAndOfTheSameS
     const double shape = double(picture->width) / picture->height;
     EXPECT_NEAR(shape, double(size.width) / size.height, 0.02) << mention.id << " is stretched";
   }
-  EXPECT_EQ(seen.size(), 91u);
+  for (const auto& file : std::filesystem::directory_iterator(pack_->dir + "/pictures")) {
+    if (file.path().extension() != ".png") continue;
+    EXPECT_TRUE(seen.count(file.path().stem().string())) << file.path() << " is named by nothing";
+  }
 }
 
 TEST_F(ShippedPictures, TheOptionsOfAnEmojiQuestionTellApartAtAGlance) {
@@ -105,7 +109,8 @@ TEST_F(ShippedPictures, GoOnOneContactSheet) {
   constexpr int kColumn = 720, kColumns = 4, kWidth = kColumn * kColumns;  // four phone widths
   constexpr Colour kPage{236, 232, 224}, kButton{255, 255, 255}, kInk{40, 40, 48},
       kGrey{110, 110, 120}, kMissing{230, 60, 60};
-  constexpr int kHeading = 60, kLabel = 30, kQuestionRow = 250;
+  constexpr int kHeading = 60, kLabel = 30;
+  const int kQuestionRow = data::drawnSize(PictureUse::Emoji).height + 106;
 
   // What goes where: the emoji questions, then each other picture once, by use.
   const auto questions = emojiQuestions();
@@ -127,37 +132,43 @@ TEST_F(ShippedPictures, GoOnOneContactSheet) {
   int missing = 0;
   const auto drawPicture = [&](const std::string& id, PictureUse use, int x, int y) {
     const auto size = data::drawnSize(use);
-    if (auto picture = contact_sheet::loadPicture(data::picturePath(pack_->dir, id)))
+    if (auto picture = contact_sheet::loadPicture(data::picturePath(pack_->dir, id))) {
       sheet.draw(*picture, x, y, size.width, size.height);
-    else
-      ++missing, sheet.fill(x, y, size.width, size.height, kMissing);
+    } else {
+      ++missing;
+      sheet.fill(x, y, size.width, size.height, kMissing);
+    }
     sheet.text(id, x + size.width / 2, y + size.height + 6, 15, kInk, size.width + 40, true);
   };
-  const auto heading = [&](const std::string& text, int y) {
-    sheet.text(text, 24, y + 16, 28, kInk, kWidth - 48, false);
+  const auto heading = [&](const std::string& title, PictureUse use, int y) {
+    const auto size = data::drawnSize(use);
+    sheet.text(
+        title + " (" + std::to_string(size.width) + " x " + std::to_string(size.height) + ")", 24,
+        y + 16, 28, kInk, kWidth - 48, false);
   };
 
   int y = 0;
-  heading("Emoji and find-the-different options, as the screens draw them (144 x 144)", y);
+  heading("Emoji and find-the-different options, as the screens draw them", PictureUse::Emoji, y);
   y += kHeading;
   for (std::size_t q = 0; q < questions.size(); ++q) {
     const auto& [chapter, stop] = questions[q];
     const int x = int(q % kColumns) * kColumn + 24, top = y + int(q / kColumns) * kQuestionRow;
     sheet.text(chapter + ": " + pack_->texts.at(stop->QuestionTitle), x, top, 17, kGrey,
                kColumn - 48, false);
+    const int button = data::drawnSize(PictureUse::Emoji).width + 16;
     for (std::size_t i = 0; i < stop->Options.size() && i < 4; ++i) {
-      const int cx = x + int(i) * 168, cy = top + 32;
-      sheet.fill(cx, cy, 160, 160, kButton);
-      drawPicture(stop->Options[i].Emoji.id, PictureUse::Emoji, cx + 8, cy + 8);
+      const int bx = x + int(i) * (button + 8), by = top + 32;
+      sheet.fill(bx, by, button, button, kButton);
+      drawPicture(stop->Options[i].Emoji.id, PictureUse::Emoji, bx + 8, by + 8);
     }
   }
   y += rowsOf(questions.size(), kColumns) * kQuestionRow;
   const std::map<PictureUse, std::string> titles = {
-      {PictureUse::QuestionPicture, "Question pictures (600 x 338)"},
-      {PictureUse::LevelIcon, "Level icons (192 x 192)"},
-      {PictureUse::Avatar, "Avatars (224 x 224)"}};
+      {PictureUse::QuestionPicture, "Question pictures"},
+      {PictureUse::LevelIcon, "Level icons"},
+      {PictureUse::Avatar, "Avatars"}};
   for (const auto& [use, ids] : others) {
-    heading(titles.at(use), y);
+    heading(titles.at(use), use, y);
     y += kHeading;
     const auto size = data::drawnSize(use);
     const int cell = kWidth / perRow(use);
