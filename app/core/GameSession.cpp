@@ -23,7 +23,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
     for (const auto& message : fault.messages()) error += "\n  " + message;
     return nullptr;
   }
-  // The screens' texts: the table the check has just read.
+  // The screens' texts, from the string table the pack was just read and checked with.
   auto texts = std::make_unique<platform::StringTable>(session->engine->log());
   texts->loadFile(contentDir + "/localization/en.json");
   session->engine->setLocalization(std::move(texts));

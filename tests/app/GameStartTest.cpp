@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "TempDirectory.h"
+#include "app/core/GameSession.h"
 #include "app/driver/Driver.h"
+#include "platform/Localization.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ TEST(GameStart, TheDebugPanelJumpsIntoARunThatTheStartRoutingResumes) {
   answers = play(saves.path(), "frames 3\ndebug \"" + jump + "\"\nframes 3\nstate\n");
   EXPECT_EQ(answers.back()["scene"], "Scenes/Onboarding");
   EXPECT_EQ(answers.back()["firstPlay"], true);
+}
+
+TEST(GameStart, TheScreensLookUpThePacksTextsByTheirCount) {
+  testing_support::TempDirectory saves;
+  app::Options options;
+  options.saveDir = saves.path();
+  std::string error;
+  const auto session = app::startGameSession(options, error);
+  ASSERT_TRUE(session) << error;
+  const auto& texts = session->engine->localization();
+  EXPECT_EQ(texts.textWithNumber("Question Result 1 - direction", 1), "Oops! 1 step back.");
+  EXPECT_EQ(texts.textWithNumber("Question Result 1 - direction", 3), "Oops! 3 steps back.");
 }
 
 TEST(GameStart, TheContentCommandAnswersTheShippedCatalog) {
