@@ -4,6 +4,7 @@
 
 #include "data/ContentPack.h"
 #include "data/ContentReader.h"
+#include "data/PictureCheck.h"
 
 namespace data {
 
@@ -34,6 +35,7 @@ class Checker {
     }
     for (const Chapter& chapter : pack_.chapters) checkChapter(chapter);
     checkCatalog();
+    checkPictures(pack_, faults_);
     return faults_.messages();
   }
 

@@ -5,6 +5,7 @@
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
 #include "platform/Input.h"
+#include "platform/StringTable.h"
 
 namespace app {
 
@@ -26,6 +27,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
     for (const auto& message : fault.messages()) error += "\n  " + message;
     return nullptr;
   }
+  // The screens' texts, from the string table the pack was just read and checked with.
+  auto texts = std::make_unique<platform::StringTable>(session->engine->log());
+  texts->loadFile(contentDir + "/localization/en.json");
+  session->engine->setLocalization(std::move(texts));
   registerScenes(*session->engine, *session->content);
   const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
   if (!session->engine->scenes().has(scene)) {

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "TempDirectory.h"
+#include "app/core/GameSession.h"
 #include "app/driver/Driver.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
+#include "platform/Localization.h"
 
 namespace {
 
@@ -69,6 +71,18 @@ TEST(GameStart, ADebugPressRightAfterAnotherWaitsForThePageToComeBack) {
   EXPECT_EQ(answers[2]["ok"], true) << answers[2];
   EXPECT_GT(answers[2]["frames"], 1) << "the page was empty while the scene reloaded";
   EXPECT_EQ(answers[3]["ok"], true) << answers[3];
+}
+
+TEST(GameStart, TheScreensLookUpThePacksTextsByTheirCount) {
+  testing_support::TempDirectory saves;
+  app::Options options;
+  options.saveDir = saves.path();
+  std::string error;
+  const auto session = app::startGameSession(options, error);
+  ASSERT_TRUE(session) << error;
+  const auto& texts = session->engine->localization();
+  EXPECT_EQ(texts.textWithNumber("Question Result 1 - direction", 1), "Oops! 1 step back.");
+  EXPECT_EQ(texts.textWithNumber("Question Result 1 - direction", 3), "Oops! 3 steps back.");
 }
 
 TEST(GameStart, TheContentCommandAnswersTheShippedCatalog) {

@@ -146,8 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFault{"DuplicateItem", [](PackFiles& f) { f.items.push_back(f.items[0]); },
                   "items.json /1/ItemUniqName: another item is also called \"cap\""},
         ReadFault{"TextThatIsNotAString", [](PackFiles& f) { f.texts["a1"] = 7; },
-                  "localization/en.json /a1: expected the text of the key (a string), found the "
-                  "number 7"},
+                  "localization/en.json /a1: expected the text of the key (a string, or an "
+                  "object of its plural forms \"one\" and \"other\"), found the number 7"},
+        ReadFault{"CountedTextWithoutOne",
+                  [](PackFiles& f) {
+                    f.texts["a1"] = {{"other", "b"}};
+                  },
+                  "localization/en.json /a1/one: missing: expected a string"},
+        ReadFault{"CountedTextWithAThirdForm",
+                  [](PackFiles& f) {
+                    f.texts["a1"] = {{"one", "a"}, {"other", "b"}, {"few", "c"}};
+                  },
+                  "localization/en.json /a1/few: unknown field of a counted text (its plural "
+                  "forms); the fields are: one, other"},
         ReadFault{"MissingCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
                   "catalog.json: not valid JSON"},
         ReadFault{"KeyWithSlashInPointer",
