@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ContactSheet.h"
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "data/ContentLoader.h"
 #include "data/PictureCheck.h"
@@ -31,7 +32,8 @@ class ShippedPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine_ = new platform::Engine();
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, app::templateComponents()).release();
+    pack_ =
+        data::loadContent(*engine_, app::shippedContentDir(), app::templateComponents()).release();
   }
   static void TearDownTestSuite() {
     delete pack_;
