@@ -243,13 +243,18 @@ TEST(NrbfWriter, LaysAnObjectGraphOutAsDotNetsFormatterDoes) {
   EXPECT_EQ(bytes, box().b);
 }
 
+// One encoder for several streams, as the game keeps one: each stream comes out as a fresh
+// encoder would write it.
 TEST(NrbfWriter, WritesNullRunsPastTheCountInTheShortestRecord) {
-  for (int capacity : {3, 7, 258}) {
+  Encoder encoder(boxSchema());
+  std::vector<std::uint8_t> bytes;
+  for (int capacity : {3, 7, 258, 4}) {
     Object o = boxObject();
     std::get<List>(o.fields[5].data).capacity = capacity;
     BoxOptions options;
     options.tagsCapacity = capacity;
-    EXPECT_EQ(encode(boxSchema(), *boxSchema().find("T.Box"), o), box(options).b) << capacity;
+    encoder.encode(*boxSchema().find("T.Box"), o, bytes);
+    EXPECT_EQ(bytes, box(options).b) << capacity;
   }
 }
 
