@@ -35,6 +35,13 @@ std::vector<std::uint8_t> encodeUserProfile(const Vantorel::Models::UserProfile&
 Vantorel::Models::UserData decodeUserData(const std::uint8_t* bytes, std::size_t size);
 Vantorel::Models::UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size);
 
+// The same for a caller that saves or reads profiles again and again: the bytes go into out
+// and the record read into record, reusing the storage they hold, so that once both have
+// grown to fit nothing is allocated. record is left as it was when the bytes are refused.
+void encodeUserProfile(const Vantorel::Models::UserProfile& record, std::vector<std::uint8_t>& out);
+void decodeUserProfile(const std::uint8_t* bytes, std::size_t size,
+                       Vantorel::Models::UserProfile& record);
+
 enum class SaveKind { UserData, UserProfile };
 // Which record a whole, valid save file holds, by its root class. Throws SaveFormatError.
 SaveKind saveKindOf(const std::uint8_t* bytes, std::size_t size);

@@ -186,4 +186,21 @@ TEST(SaveCodec, WritesEveryRecordInTheBytesItAlwaysWrote) {
   EXPECT_EQ(data::decodeUserData(kept.data(), kept.size()), user);
 }
 
+// The forms that reuse what they are given, record after record in one buffer and one
+// record: the same bytes, and nothing left of the record before.
+TEST(SaveCodec, ReusedBuffersAndRecordsHoldOnlyTheLatestRecord) {
+  UserProfile record = longListProfile();
+  std::vector<std::uint8_t> bytes;
+  for (const auto& [name, profile] : kProfiles) {
+    data::encodeUserProfile(profile, bytes);
+    EXPECT_EQ(bytes, data::encodeUserProfile(profile)) << name;
+    data::decodeUserProfile(bytes.data(), bytes.size(), record);
+    EXPECT_EQ(record, profile) << name;
+  }
+  const UserProfile before = record;
+  bytes.pop_back();
+  EXPECT_THROW(data::decodeUserProfile(bytes.data(), bytes.size(), record), data::SaveFormatError);
+  EXPECT_EQ(record, before) << "a refused file changed the record";
+}
+
 }  // namespace
