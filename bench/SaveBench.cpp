@@ -56,4 +56,17 @@ void BM_ProfileRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileRoundTrip);
 
+// As a caller that keeps its buffer and record does: the steady state allocates nothing.
+void BM_ProfileRoundTripReusing(benchmark::State& state) {
+  const auto profile = sampleProfile();
+  std::vector<std::uint8_t> bytes;
+  Vantorel::Models::UserProfile read;
+  measure(state, [&] {
+    data::encodeUserProfile(profile, bytes);
+    data::decodeUserProfile(bytes.data(), bytes.size(), read);
+    benchmark::DoNotOptimize(read);
+  });
+}
+BENCHMARK(BM_ProfileRoundTripReusing);
+
 }  // namespace
