@@ -62,8 +62,8 @@ void BM_ProfileRoundTripReusing(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   Vantorel::Models::UserProfile read;
   measure(state, [&] {
-    data::encodeUserProfile(profile, bytes);
-    data::decodeUserProfile(bytes.data(), bytes.size(), read);
+    data::encodeUserProfileInto(profile, bytes);
+    data::decodeUserProfileInto(bytes.data(), bytes.size(), read);
     benchmark::DoNotOptimize(read);
   });
 }

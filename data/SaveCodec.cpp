@@ -163,7 +163,7 @@ std::vector<std::uint8_t> encodeUserData(const UserData& r) {
   return out;
 }
 
-void encodeUserProfile(const UserProfile& r, std::vector<std::uint8_t>& out) {
+void encodeUserProfileInto(const UserProfile& r, std::vector<std::uint8_t>& out) {
   Codec& c = codec();
   fillProfile(c.profile, r);
   c.encoder.encode(c.profileClass, c.profile, out);
@@ -171,7 +171,7 @@ void encodeUserProfile(const UserProfile& r, std::vector<std::uint8_t>& out) {
 
 std::vector<std::uint8_t> encodeUserProfile(const UserProfile& r) {
   std::vector<std::uint8_t> out;
-  encodeUserProfile(r, out);
+  encodeUserProfileInto(r, out);
   return out;
 }
 
@@ -189,7 +189,7 @@ UserData decodeUserData(const std::uint8_t* bytes, std::size_t size) {
   return r;
 }
 
-void decodeUserProfile(const std::uint8_t* bytes, std::size_t size, UserProfile& r) {
+void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size, UserProfile& r) {
   Codec& c = codec();
   decodeRoot(bytes, size, c.profileClass, c.profile);
   const nrbf::Object& o = c.profile;
@@ -216,7 +216,7 @@ void decodeUserProfile(const std::uint8_t* bytes, std::size_t size, UserProfile&
 
 UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size) {
   UserProfile r;
-  decodeUserProfile(bytes, size, r);
+  decodeUserProfileInto(bytes, size, r);
   return r;
 }
 

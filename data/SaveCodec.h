@@ -38,9 +38,10 @@ Vantorel::Models::UserProfile decodeUserProfile(const std::uint8_t* bytes, std::
 // The same for a caller that saves or reads profiles again and again: the bytes go into out
 // and the record read into record, reusing the storage they hold, so that once both have
 // grown to fit nothing is allocated. record is left as it was when the bytes are refused.
-void encodeUserProfile(const Vantorel::Models::UserProfile& record, std::vector<std::uint8_t>& out);
-void decodeUserProfile(const std::uint8_t* bytes, std::size_t size,
-                       Vantorel::Models::UserProfile& record);
+void encodeUserProfileInto(const Vantorel::Models::UserProfile& record,
+                           std::vector<std::uint8_t>& out);
+void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size,
+                           Vantorel::Models::UserProfile& record);
 
 enum class SaveKind { UserData, UserProfile };
 // Which record a whole, valid save file holds, by its root class. Throws SaveFormatError.

@@ -192,14 +192,15 @@ TEST(SaveCodec, ReusedBuffersAndRecordsHoldOnlyTheLatestRecord) {
   UserProfile record = longListProfile();
   std::vector<std::uint8_t> bytes;
   for (const auto& [name, profile] : kProfiles) {
-    data::encodeUserProfile(profile, bytes);
+    data::encodeUserProfileInto(profile, bytes);
     EXPECT_EQ(bytes, data::encodeUserProfile(profile)) << name;
-    data::decodeUserProfile(bytes.data(), bytes.size(), record);
+    data::decodeUserProfileInto(bytes.data(), bytes.size(), record);
     EXPECT_EQ(record, profile) << name;
   }
   const UserProfile before = record;
   bytes.pop_back();
-  EXPECT_THROW(data::decodeUserProfile(bytes.data(), bytes.size(), record), data::SaveFormatError);
+  EXPECT_THROW(data::decodeUserProfileInto(bytes.data(), bytes.size(), record),
+               data::SaveFormatError);
   EXPECT_EQ(record, before) << "a refused file changed the record";
 }
 
