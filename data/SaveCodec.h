@@ -9,6 +9,9 @@
 // else the smallest of 4, 8, 16, ... that holds the count; change counter equal to the
 // count. Reading takes any capacity and change counter, and any Int32 for an enumeration
 // (repairing values outside it is the store's job).
+//
+// Each thread that saves or reads keeps one encoder and decoder with their buffers, reused
+// from call to call (a few kilobytes, as much as the largest record it has handled needs).
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
