@@ -62,18 +62,20 @@ namespace detail {
 // What each coroutine of a routine shares with the scheduler: what it waits for, and the
 // children it awaits. The scheduler resumes the leaves of this tree.
 struct RoutineFrame {
-  coro::coroutine_handle<> handle;
-  WaitKind wait = WaitKind::Running;
-  double seconds = 0;
-  double elapsed = 0;
-  std::function<bool()> condition;
-  std::exception_ptr error;
-  RoutineFrame* parent = nullptr;
+  // What every pass reads first, together in the coroutine frame's first cache line.
   // The children awaited now: one, or several under firstOf.
   std::vector<RoutineFrame*> children;
-  bool started = false;
-  std::uint64_t suspendedFrame = 0;  // the frame of its latest suspension
   std::uint64_t lastPass = 0;        // the scheduler pass that last looked at it
+  std::uint64_t suspendedFrame = 0;  // the frame of its latest suspension
+  WaitKind wait = WaitKind::Running;
+  bool started = false;
+
+  std::function<bool()> condition;
+  double seconds = 0;
+  double elapsed = 0;
+  coro::coroutine_handle<> handle;
+  RoutineFrame* parent = nullptr;
+  std::exception_ptr error;
 };
 
 template <class Promise>

@@ -80,8 +80,8 @@ RoutineScheduler::Frame* RoutineScheduler::nextToResume(Slot& slot, Frame& resum
   return parent;
 }
 
-bool RoutineScheduler::isDue(Frame& leaf, double frameTime, std::uint64_t frame,
-                             bool endOfFrame) const {
+bool RoutineScheduler::isDue(Slot& slot, Frame& leaf, double frameTime, std::uint64_t frame,
+                             bool endOfFrame) {
   if (endOfFrame) return leaf.wait == WaitKind::EndOfFrame;
   if (leaf.suspendedFrame >= frame) return false;
   switch (leaf.wait) {
@@ -89,9 +89,8 @@ bool RoutineScheduler::isDue(Frame& leaf, double frameTime, std::uint64_t frame,
       leaf.elapsed += frameTime;
       return leaf.elapsed + kWaitTolerance >= leaf.seconds;
     case WaitKind::Until:
-      return leaf.condition();
     case WaitKind::While:
-      return !leaf.condition();
+      return conditionMet(slot, leaf);
     case WaitKind::NextFrame:
     case WaitKind::Running:
       return true;
@@ -100,6 +99,20 @@ bool RoutineScheduler::isDue(Frame& leaf, double frameTime, std::uint64_t frame,
       return false;
   }
   return false;
+}
+
+bool RoutineScheduler::conditionMet(Slot& slot, Frame& leaf) {
+  bool holds = false;
+  slot.running = true;  // the condition may hide the owner
+  const bool checked =
+      guardCall(log_, slot.owner, "a routine's wait condition", [&] { holds = leaf.condition(); });
+  slot.running = false;
+  if (slot.dead) {
+    destroyTree(slot);
+  } else if (!checked) {
+    kill(slot);
+  }
+  return !slot.dead && holds == (leaf.wait == WaitKind::Until);
 }
 
 void RoutineScheduler::runPass(double frameTime, std::uint64_t frame, bool endOfFrame) {
@@ -112,17 +125,10 @@ void RoutineScheduler::runPass(double frameTime, std::uint64_t frame, bool endOf
       Frame* leaf = uncheckedLeaf(*slot.root, pass_);
       if (!leaf) break;
       leaf->lastPass = pass_;
-      bool due = false;
-      slot.running = true;  // a condition may hide the owner
-      const bool checked = guardCall(log_, slot.owner, "a routine's wait condition",
-                                     [&] { due = isDue(*leaf, frameTime, frame, endOfFrame); });
-      slot.running = false;
-      if (slot.dead) {
-        destroyTree(slot);
-      } else if (!checked) {
-        kill(slot);
-      } else if (due) {
+      if (isDue(slot, *leaf, frameTime, frame, endOfFrame)) {
         drive(slot, *leaf, frame);
+      } else if (leaf == slot.root) {
+        break;  // a routine awaiting no child has no other leaf
       }
     }
   }
@@ -137,6 +143,7 @@ void RoutineScheduler::runEndOfFrame(std::uint64_t frame) { runPass(0, frame, tr
 
 void RoutineScheduler::kill(Slot& slot) {
   slot.dead = true;
+  ++deadSlots_;
   --slot.owner->routineCount_;
   if (!slot.running) destroyTree(slot);
 }
@@ -168,6 +175,8 @@ std::size_t RoutineScheduler::liveCount() const {
 }
 
 void RoutineScheduler::compact() {
+  if (deadSlots_ == 0) return;
+  deadSlots_ = 0;
   for (auto& slot : slots_)
     if (slot->dead) destroyTree(*slot);
   slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const auto& s) { return s->dead; }),

@@ -41,8 +41,10 @@ class RoutineScheduler {
   };
 
   void runPass(double frameTime, std::uint64_t frame, bool endOfFrame);
-  // Whether the leaf's wait is over in this pass (a wait condition may throw).
-  bool isDue(Frame& leaf, double frameTime, std::uint64_t frame, bool endOfFrame) const;
+  // Whether the leaf's wait is over in this pass.
+  bool isDue(Slot& slot, Frame& leaf, double frameTime, std::uint64_t frame, bool endOfFrame);
+  // Calls a waitUntil/waitWhile condition; one that throws ends the routine.
+  bool conditionMet(Slot& slot, Frame& leaf);
   // Resumes first, then whatever it hands on to (a child it awaits, the parent of a child that
   // ended), until every coroutine of the routine waits; a throw ends the routine.
   void drive(Slot& slot, Frame& first, std::uint64_t frame);
@@ -54,6 +56,7 @@ class RoutineScheduler {
   Log& log_;
   std::vector<std::unique_ptr<Slot>> slots_;
   RoutineId nextId_ = 1;
+  std::size_t deadSlots_ = 0;  // killed since the last compact
   std::uint64_t pass_ = 0;
 };
 
