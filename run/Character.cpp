@@ -96,6 +96,8 @@ void Character::onStart() {
 }
 
 void Character::onUpdate() {
+  // A scene without a store or catalog was reported when the student started.
+  if (!GameDataController || !Settings) return;
   const Models::UserProfile& profile = *GameDataController->SelectedProfile;
   if (profile.CharacterItems && profile.CharacterItems->size() != _CharacterItems.size()) {
     _CharacterItems = *profile.CharacterItems;

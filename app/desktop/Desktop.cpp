@@ -123,6 +123,9 @@ int startRun(const Options& options, bool offscreen, Run& run) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
+  // Every log line, those of the start-up first, to standard error and the save folder.
+  platform::Engine& engine = *run.session->engine;
+  engine.log().echoTo(std::cerr, engine.persistentDataPath() + "/hallpass.log");
   return 0;
 }
 

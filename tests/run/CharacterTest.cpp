@@ -361,17 +361,17 @@ TEST_F(CharacterFixture, TriggerContactsReachEverySubscriberUntilItUnsubscribes)
   EXPECT_TRUE(calls.empty());
 }
 
-TEST(CharacterScene, AStudentInASceneWithoutAGameDataStoreSaysWhatIsMissing) {
+TEST(CharacterScene, AStudentInASceneWithoutAGameDataStoreSaysWhatIsMissingAndTheFrameGoesOn) {
   platform::Engine engine;
   engine.create("Settings").setTag(data::kSettingsTag);
   engine.findWithTag(data::kSettingsTag)->addComponent<Vantorel::Managers::Settings>();
   engine.create("Student").addComponent<Character>();
-  try {
-    engine.step(1.0f / 60);
-    FAIL() << "the student started without a store";
-  } catch (const std::logic_error& e) {
-    EXPECT_THAT(e.what(), ::testing::HasSubstr("tagged \"GameData\""));
-  }
+  engine.step(1.0f / 60);
+  engine.step(1.0f / 60);
+  std::string errors;
+  for (const auto& line : engine.log().takeLines())
+    if (line.level == platform::Log::Level::Error) errors += line.text + "\n";
+  EXPECT_THAT(errors, ::testing::HasSubstr("tagged \"GameData\""));
 }
 
 TEST(CharacterEvent, HandlersMayUnsubscribeAndSubscribeWhileItIsRaised) {
