@@ -5,8 +5,9 @@
 // it dresses the student with the selected profile's items and awards when those lists
 // change length, and lets an animated carried item repeat the student's animation.
 //
-// Container fields are set on the character template; the gang groups are found by tag at
-// start when GangActive is set.
+// Container fields are set on the character template. When GangActive is set, the gang
+// groups are the shown objects tagged "GangMaleContainer" and "GangFemaleContainer" at
+// start, which it hides until the award shows one.
 #include <cstdint>
 #include <functional>
 #include <memory>
