@@ -89,6 +89,8 @@ RunFixture::RunFixture() : engine(platform::EngineConfig{1, dir.path(), true}) {
   chapter.CurrentLevelIcon = {"icon-2"};
   chapter.NextLevelIcon = {"icon-3"};
   pack.SchoolLevelsForFemale = {&earlier, &chapter};
+  // Tests hold on to the stop points they add.
+  chapter.StopPoints.reserve(64);
 
   prop = &propTemplate(engine, "Prop");
   fire = &propTemplate(engine, "Fire");
@@ -177,6 +179,8 @@ StopPoint& RunFixture::addStop(int step, StopType type, GameObject* object) {
   stop.StopType = type;
   stop.Object = object ? object : prop;
   stop.QuestionTitle = "Stop " + std::to_string(chapter.StopPoints.size());
+  static_cast<platform::StringTable&>(engine.localization())
+      .set(stop.QuestionTitle, "Shown " + stop.QuestionTitle);
   return stop;
 }
 
@@ -202,8 +206,8 @@ void RunFixture::startRun(int activeStep, Scores scores, int levelIndex) {
   store.SetSelectedProfile(selected);
   engine.loadSceneNow(data::kGameScene);
   frames(2);
-  ads().takeEvents();
-  takePlays();
+  startEvents = ads().takeEvents();
+  startPlays = takePlays();
 }
 
 LevelAndCharacterController& RunFixture::run() {

@@ -35,7 +35,7 @@ struct Scores {
 };
 
 class RunFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr float kFrame = 1.0f / 60;
 
   RunFixture();
@@ -45,7 +45,8 @@ class RunFixture : public ::testing::Test {
   static Option option(int move, std::vector<PersonalityScore> scores = {});
 
   // Saves the selected profile at that step of chapter levelIndex, loads the game scene and
-  // runs its first two frames: the set-up, then the student's own start.
+  // runs its first two frames: the set-up, then the student's own start. What they logged
+  // and played is kept in startEvents and startPlays.
   void startRun(int activeStep, Scores scores = {}, int levelIndex = 0);
 
   LevelAndCharacterController& run();
@@ -65,7 +66,7 @@ class RunFixture : public ::testing::Test {
   platform::GameObject* shown() { return run().shownScreen(); }
   std::vector<std::string> eventNames();
   std::vector<platform::AnalyticsEvent> takeEvents() { return ads().takeEvents(); }
-  // How often the feedback role was played since the last call.
+  // The feedback players played since the last call, in order.
   std::vector<std::string> takePlays();
   platform::HeadlessAdsKit& ads() { return static_cast<platform::HeadlessAdsKit&>(engine.ads()); }
   int pendingOf(PersonalityType type) { return profile().score(type)->TempScore; }
@@ -85,6 +86,8 @@ class RunFixture : public ::testing::Test {
   platform::GameObject* ghost = nullptr;
   platform::GameObject* student = nullptr;
   bool withDefaultCamera = true;
+  std::vector<platform::AnalyticsEvent> startEvents;
+  std::vector<std::string> startPlays;
 
  private:
   void buildGameScene(platform::Engine& e);
