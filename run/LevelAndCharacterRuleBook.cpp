@@ -96,6 +96,7 @@ platform::Routine LevelAndCharacterController::answerSequence(std::int32_t move,
     hideResultPanels(true);
     GameObject* screen = stop == run::RunStop::DetentionOver ? DetentionOverUI : RecoverUI;
     screen->setActive(true);
+    UIOpened = true;
     if (stop == run::RunStop::DetentionOver)
       screen->getComponent<DetentionOverUIController>()->LevelAndCharacterController = this;
     else

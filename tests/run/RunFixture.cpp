@@ -236,7 +236,10 @@ void RunFixture::framesUntil(const std::function<bool()>& condition, int maxFram
 }
 
 void RunFixture::hold() {
-  run().pressHandler->gameObject().getComponent<platform::PointerArea>()->deliverDown();
+  auto* area = run().pressHandler->gameObject().getComponent<platform::PointerArea>();
+  if (!area->isActiveAndEnabled())
+    ADD_FAILURE() << "the press area is hidden: a finger there does nothing";
+  area->deliverDown();
 }
 
 void RunFixture::release() {
