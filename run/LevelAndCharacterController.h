@@ -150,6 +150,9 @@ class LevelAndCharacterController
   // --- Stop points -----------------------------------------------------------------------
   // Opens ActivePoint's screen after the delay and the camera hold.
   platform::Routine HittingObject(platform::GameObject* stopPointModel);
+  // Passes ActivePoint during an automatic move: a question is answered with its largest
+  // forward move, an item's screen opens while the move goes on, the chapter's end ends it,
+  // the rest is only marked handled.
   void HittingObjectWhenAutoMove(StopPointController* spc, platform::GameObject* stopPointModel);
 
   // --- Answers ---------------------------------------------------------------------------
@@ -184,7 +187,8 @@ class LevelAndCharacterController
   void setStudentSpeed(float speed);
   platform::ParticleEffect* runEffect() const;
 
-  // Stop points.
+  // Stop points. A contact opens a stop point (or slides on water); while a screen is open
+  // only an automatic move's contacts count.
   void onStudentContact(platform::Collider& collider);
   void openActivePoint();
   void endChapter();
