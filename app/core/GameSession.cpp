@@ -5,6 +5,7 @@
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
 #include "platform/Input.h"
+#include "run/RunTemplateComponents.h"
 
 namespace app {
 
@@ -37,6 +38,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   return session;
 }
 
-data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
+data::TemplateComponents templateComponents() {
+  data::TemplateComponents components;
+  run::registerTemplateComponents(components);
+  return components;
+}
 
 }  // namespace app

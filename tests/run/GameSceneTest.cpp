@@ -14,6 +14,7 @@
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
 #include "data/SceneNames.h"
+#include "data/TemplateComponents.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -26,6 +27,7 @@
 #include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
+#include "run/RunTemplateComponents.h"
 #include "screens/BullyQuestionController.h"
 #include "screens/ChanceUIController.h"
 #include "screens/ClassCompletedUIController.h"
@@ -56,7 +58,9 @@ class GameScene : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new testing_support::TempDirectory;
     engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR).release();
+    data::TemplateComponents components;
+    run::registerTemplateComponents(components);
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, components).release();
     engine_->scenes().add(data::kGameScene,
                           [](platform::Engine& e) { run::buildGameScene(e, *pack_); });
     engine_->loadSceneNow(data::kGameScene);
