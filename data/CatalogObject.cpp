@@ -19,14 +19,22 @@ namespace {
 // The sound a role's "Sound" item plays (content/sounds/<id>.wav), as the author picks them.
 std::string soundOfRole(std::string_view role) {
   constexpr std::pair<std::string_view, const char*> kSounds[] = {
-      {"StepCountFeedback", "step"},         {"WalkStepFeedBack", "step"},
-      {"RunStepFeedBack", "step"},           {"SlidingFeedBack", "step"},
-      {"SelectionFeedBack", "choice"},       {"YesNoSelectionFeedBack", "choice"},
-      {"EmojiSelectionFeedBack", "choice"},  {"ImpactObjectFeedBack", "choice"},
-      {"GoodChoiceFeedBack", "good"},        {"BadChoiceFeedBack", "bad"},
-      {"GameOverFeedBack", "bad"},           {"DilinganceChangeFeedBack", "reward"},
-      {"KindnessChangeFeedBack", "reward"},  {"SociabilityChangeFeedBack", "reward"},
-      {"ChapterCompletedFeedBack", "reward"}, {"ShowAwardWhenStartFeedBack", "reward"}};
+      {"StepCountFeedback", "step"},
+      {"WalkStepFeedBack", "step"},
+      {"RunStepFeedBack", "step"},
+      {"SlidingFeedBack", "step"},
+      {"SelectionFeedBack", "choice"},
+      {"YesNoSelectionFeedBack", "choice"},
+      {"EmojiSelectionFeedBack", "choice"},
+      {"ImpactObjectFeedBack", "choice"},
+      {"GoodChoiceFeedBack", "good"},
+      {"BadChoiceFeedBack", "bad"},
+      {"GameOverFeedBack", "bad"},
+      {"DilinganceChangeFeedBack", "reward"},
+      {"KindnessChangeFeedBack", "reward"},
+      {"SociabilityChangeFeedBack", "reward"},
+      {"ChapterCompletedFeedBack", "reward"},
+      {"ShowAwardWhenStartFeedBack", "reward"}};
   for (const auto& [name, sound] : kSounds)
     if (name == role) return sound;
   return {};

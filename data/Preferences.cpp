@@ -18,8 +18,9 @@ Preferences readPreferences(const SaveFolder& folder, platform::Log& log) {
   }
   const json object = json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
   if (!object.is_object()) {
-    log.warning(where + " holds no JSON object; the preferences are the defaults until they "
-                        "are next changed");
+    log.warning(where +
+                " holds no JSON object; the preferences are the defaults until they "
+                "are next changed");
     return {};
   }
   Preferences preferences;
@@ -40,7 +41,8 @@ Preferences readPreferences(const SaveFolder& folder, platform::Log& log) {
   return preferences;
 }
 
-bool writePreferences(const SaveFolder& folder, const Preferences& preferences, platform::Log& log) {
+bool writePreferences(const SaveFolder& folder, const Preferences& preferences,
+                      platform::Log& log) {
   if (folder.path().empty()) return false;
   const std::string text = json{{"walkLatch", preferences.walkLatch},
                                 {"region", preferences.region},

@@ -26,9 +26,8 @@ void CanvasMainController::onUpdate() {
   }
   if (GameDataController->SelectedProfile != SelectedProfile) {
     SelectedProfile = GameDataController->SelectedProfile;
-    AvatarSlot->picture = Settings->GetCharacterSprite(SelectedProfile->ProfileType,
-                                                       SelectedProfile->Male,
-                                                       SelectedProfile->LevelIndex);
+    AvatarSlot->picture = Settings->GetCharacterSprite(
+        SelectedProfile->ProfileType, SelectedProfile->Male, SelectedProfile->LevelIndex);
   }
 }
 

@@ -10,7 +10,8 @@ namespace Vantorel::Managers {
 
 bool FeedbackController::followSceneStore() {
   if (GameDataController) return true;
-  GameDataController = engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
+  GameDataController =
+      engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
   auto* store = GameDataController.get();
   if (!store) return false;
   lastState = store->UserData->HapticOff;

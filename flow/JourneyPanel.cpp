@@ -15,7 +15,8 @@ namespace flow {
 
 namespace {
 constexpr int kPanelOrder = 20;
-constexpr platform::Vec2 kSheet{680, 1120};
+constexpr platform::Vec2 kSheet{680, 1240};
+constexpr float kPageHeight = 960;
 }  // namespace
 
 platform::GameObject& buildJourneyPanel(platform::Engine& engine, platform::GameObject& feedbacks) {
@@ -31,46 +32,47 @@ platform::GameObject& buildJourneyPanel(platform::Engine& engine, platform::Game
   journey.SelectedButton = {kSelectedButtonPicture};
   journey.SelectButton = {kSelectButtonPicture};
   auto& sheet = modalSheet(kit, canvas, kSheet, "Journey map");
-  buildKeyBar(kit, sheet, {0.5f, 0.84f}, journey);
+  buildKeyBar(kit, sheet, {0.5f, 1080 / kSheet.y}, journey);
 
   // The profile choice of one gender.
-  auto& choice = kit.panel(sheet, "JourneyUI", {0.5f, 0.4f}, {kSheet.x, 880});
+  auto& choice = kit.panel(sheet, "JourneyUI", {0.5f, 500 / kSheet.y}, {kSheet.x, kPageHeight});
   choice.color = platform::Color::clear();
   auto& page = choice.gameObject();
   journey.JourneyUI = &page;
-  journey.GenderSpriteSlot = &decoration(kit, page, "GenderSpriteSlot", {}, {0.12f, 0.93f},
-                                         {90, 90});
-  auto& heading = kit.text(page, "Heading", "Your students", {0.55f, 0.93f}, 40);
-  place(heading.gameObject(), {0.55f, 0.93f}, {440, 70});
-  buildProfileCards(kit, page, journey);
-  for (auto* button : {journey.NerdSelectButton, journey.CoolSelectButton, journey.RichSelectButton})
+  journey.GenderSpriteSlot =
+      &decoration(kit, page, "GenderSpriteSlot", {}, {0.12f, 0.95f}, {84, 84});
+  auto& heading = kit.text(page, "Heading", "Your students", {0.55f, 0.95f}, 40);
+  place(heading.gameObject(), {0.55f, 0.95f}, {440, 70});
+  buildProfileCards(kit, page, {0.76f, 0.27f, 230}, journey);
+  for (auto* button :
+       {journey.NerdSelectButton, journey.CoolSelectButton, journey.RichSelectButton})
     button->gameObject().getComponent<platform::Image>()->color = platform::Color::white();
   journey.SwitchGenderButton =
-      &kit.button(page, "SwitchGenderButton", "👫 Both genders", {0.5f, 0.06f});
-  place(journey.SwitchGenderButton->gameObject(), {0.5f, 0.06f}, {380, 84});
+      &kit.button(page, "SwitchGenderButton", "👫 Both genders", {0.5f, 0.055f});
+  place(journey.SwitchGenderButton->gameObject(), {0.5f, 0.055f}, {380, 80});
 
   // The gender overview.
-  auto& overview = kit.panel(sheet, "GenderUI", {0.5f, 0.4f}, {kSheet.x, 880});
+  auto& overview = kit.panel(sheet, "GenderUI", {0.5f, 500 / kSheet.y}, {kSheet.x, kPageHeight});
   overview.color = platform::Color::clear();
   auto& genders = overview.gameObject();
   journey.GenderUI = &genders;
-  kit.text(genders, "Heading", "How far each has come", {0.5f, 0.93f}, 40);
+  kit.text(genders, "Heading", "How far each has come", {0.5f, 0.95f}, 40);
   const std::pair<bool, float> columns[] = {{true, 0.27f}, {false, 0.73f}};
   for (const auto& [male, x] : columns) {
     auto& button = pictureButton(kit, genders, male ? "SelectMaleButton" : "SelectFemaleButton",
                                  male ? "Boy" : "Girl", {male ? kMalePicture : kFemalePicture},
                                  {x, 0.6f}, {280, 360});
     (male ? journey.SelectMaleButton : journey.SelectFemaleButton) = &button;
-    auto& total = kit.slider(genders, male ? "TotalMaleProgress" : "TotalFemaleProgress",
-                             {x, 0.33f});
+    auto& total =
+        kit.slider(genders, male ? "TotalMaleProgress" : "TotalFemaleProgress", {x, 0.33f});
     place(total.gameObject(), {x, 0.33f}, {260, 30});
     (male ? journey.TotalMaleProgress : journey.TotalFemaleProgress) = &total;
     kit.text(genders, male ? "MaleCaption" : "FemaleCaption", "of all levels", {x, 0.27f}, 26);
   }
   genders.setActive(false);
 
-  auto& player = engine.create("JourneyChoiceFeedBack", &feedbacks)
-                     .addComponent<platform::FeedbackPlayer>();
+  auto& player =
+      engine.create("JourneyChoiceFeedBack", &feedbacks).addComponent<platform::FeedbackPlayer>();
   player.items = {{"Haptics"}, {"Sound", true, "choice"}};
   journey.ChoiceFeedBack = &player;
   canvas.setActive(false);

@@ -3,8 +3,8 @@
 #include "data/Settings.h"
 #include "flow/ProfileProgress.h"
 #include "platform/Button.h"
-#include "platform/GameObject.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/ReferenceMap.h"
@@ -37,8 +37,7 @@ bool JourneyUIController::isCurrent(const Models::UserProfile& profile) const {
   return selected.ProfileType == profile.ProfileType && selected.Male == profile.Male;
 }
 
-void JourneyUIController::bindUnlockedProfile(platform::Button& select,
-                                              const ProfileRef& profile) {
+void JourneyUIController::bindUnlockedProfile(platform::Button& select, const ProfileRef& profile) {
   const bool current = isCurrent(*profile);
   if (auto* plate = select.gameObject().getComponent<platform::Image>())
     plate->picture = current ? SelectedButton : SelectButton;

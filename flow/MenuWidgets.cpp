@@ -30,9 +30,8 @@ void place(platform::GameObject& widget, platform::Vec2 anchor, platform::Vec2 s
   widget.getComponent<platform::RectTransform>()->setCentered(anchor, size);
 }
 
-platform::Image& decoration(platform::SceneKit& kit, platform::GameObject& parent,
-                            std::string name, platform::Picture picture, platform::Vec2 anchor,
-                            platform::Vec2 size) {
+platform::Image& decoration(platform::SceneKit& kit, platform::GameObject& parent, std::string name,
+                            platform::Picture picture, platform::Vec2 anchor, platform::Vec2 size) {
   auto& image = kit.image(parent, std::move(name), std::move(picture), anchor, size);
   image.blocksPresses = false;
   return image;
@@ -44,7 +43,8 @@ platform::Button& pictureButton(platform::SceneKit& kit, platform::GameObject& p
                                 platform::Vec2 size) {
   auto& button = kit.button(parent, std::move(name), label, anchor);
   place(button.gameObject(), anchor, size);
-  auto& labelRect = *button.gameObject().findChild("Label")->getComponent<platform::RectTransform>();
+  auto& labelRect =
+      *button.gameObject().findChild("Label")->getComponent<platform::RectTransform>();
   labelRect.anchorMin = {0, 0};
   labelRect.anchorMax = {1, 0.25f};
   labelRect.offsetMin = labelRect.offsetMax = {0, 0};
@@ -72,12 +72,12 @@ void buildKeyBar(platform::SceneKit& kit, platform::GameObject& parent, platform
   choice.KeyValue = &kit.text(bar.gameObject(), "KeyValue", "0", {0.25f, 0.5f}, 52);
   place(choice.KeyValue->gameObject(), {0.25f, 0.5f}, {120, 90});
   choice.KeyValue->bold = true;
-  choice.GetkeyButton = &kit.button(bar.gameObject(), "GetkeyButton", "🎬 Watch for a key",
-                                    {0.68f, 0.5f});
+  choice.GetkeyButton =
+      &kit.button(bar.gameObject(), "GetkeyButton", "🎬 Watch for a key", {0.68f, 0.5f});
   place(choice.GetkeyButton->gameObject(), {0.68f, 0.5f}, {380, 84});
 }
 
-void buildProfileCards(platform::SceneKit& kit, platform::GameObject& parent,
+void buildProfileCards(platform::SceneKit& kit, platform::GameObject& parent, CardPlaces places,
                        Vantorel::Managers::ProfileChoice& choice) {
   const CardLook looks[] = {{"Nerd", "Top of the class", {0.17f, 0.42f, 0.72f, 1}},
                             {"Cool", "The life of the party", {0.85f, 0.42f, 0.07f, 1}},
@@ -89,18 +89,18 @@ void buildProfileCards(platform::SceneKit& kit, platform::GameObject& parent,
     platform::Image*& lock;
     platform::Image*& avatar;
   };
-  Fields fields[] = {
-      {choice.NerdProgress, choice.NerdSelectButton, choice.NerdSelectPassiveButton,
-       choice.NerdLockImage, choice.NerdImageSlot},
-      {choice.CoolProgress, choice.CoolSelectButton, choice.CoolSelectPassiveButton,
-       choice.CoolLockImage, choice.CoolImageSlot},
-      {choice.RichProgress, choice.RichSelectButton, choice.RichSelectPassiveButton,
-       choice.RichLockImage, choice.RichImageSlot}};
+  Fields fields[] = {{choice.NerdProgress, choice.NerdSelectButton, choice.NerdSelectPassiveButton,
+                      choice.NerdLockImage, choice.NerdImageSlot},
+                     {choice.CoolProgress, choice.CoolSelectButton, choice.CoolSelectPassiveButton,
+                      choice.CoolLockImage, choice.CoolImageSlot},
+                     {choice.RichProgress, choice.RichSelectButton, choice.RichSelectPassiveButton,
+                      choice.RichLockImage, choice.RichImageSlot}};
   for (int i = 0; i < 3; ++i) {
     const CardLook& look = looks[i];
     Fields& f = fields[i];
-    auto& card = kit.panel(parent, std::string(look.name) + "Card", {0.5f, 0.74f - 0.235f * i},
-                           {660, 250});
+    auto& card = kit.panel(parent, std::string(look.name) + "Card",
+                           {0.5f, places.firstY - places.pitch * static_cast<float>(i)},
+                           {660, places.height});
     auto& o = card.gameObject();
     f.avatar = &decoration(kit, o, "ImageSlot", {}, {0.17f, 0.5f}, {190, 190});
     f.lock = &decoration(kit, o, "LockImage", {kLockPicture}, {0.27f, 0.27f}, {90, 90});

@@ -29,15 +29,14 @@ inline constexpr const char* kSelectButtonPicture = "button-select";
 inline constexpr const char* kSelectedButtonPicture = "button-selected";
 // Every picture the menus show besides the pack's avatars.
 inline constexpr const char* kMenuPictures[] = {
-    kMalePicture, kFemalePicture,        kKeyPicture,           kLockPicture,
+    kMalePicture, kFemalePicture,       kKeyPicture,           kLockPicture,
     kGearPicture, kSelectButtonPicture, kSelectedButtonPicture};
 
 // Gives a widget a new rectangle of that size centred on anchor.
 void place(platform::GameObject& widget, platform::Vec2 anchor, platform::Vec2 size);
 // A picture that lets presses through to the button below it.
-platform::Image& decoration(platform::SceneKit& kit, platform::GameObject& parent,
-                            std::string name, platform::Picture picture, platform::Vec2 anchor,
-                            platform::Vec2 size);
+platform::Image& decoration(platform::SceneKit& kit, platform::GameObject& parent, std::string name,
+                            platform::Picture picture, platform::Vec2 anchor, platform::Vec2 size);
 // A button of that size whose label sits in its lower part, under a picture.
 platform::Button& pictureButton(platform::SceneKit& kit, platform::GameObject& parent,
                                 std::string name, const std::string& label,
@@ -50,9 +49,16 @@ platform::GameObject& modalSheet(platform::SceneKit& kit, platform::GameObject& 
 // The key count with its icon and the rewarded offer of a key (KeyValue, GetkeyButton).
 void buildKeyBar(platform::SceneKit& kit, platform::GameObject& parent, platform::Vec2 anchor,
                  Vantorel::Managers::ProfileChoice& choice);
+// Where the three profile cards go: the centre of the first (a fraction of the parent's
+// height), the distance from one to the next (a fraction too) and their height.
+struct CardPlaces {
+  float firstY;
+  float pitch;
+  float height;
+};
 // A card per profile, Nerd, Cool and Rich from the top: avatar, lock, progress, and the
 // select and the unlock button in one place (one of them shown).
-void buildProfileCards(platform::SceneKit& kit, platform::GameObject& parent,
+void buildProfileCards(platform::SceneKit& kit, platform::GameObject& parent, CardPlaces places,
                        Vantorel::Managers::ProfileChoice& choice);
 
 }  // namespace flow

@@ -23,15 +23,13 @@ void buildOnboardingScene(platform::Engine& engine, const data::ContentPack& pac
   onboarding.FemaleSprite = {kFemalePicture};
 
   // The gender choice.
-  kit.text(canvas, "Title", "Hall Pass", {0.5f, 0.8f}, 80).bold = true;
-  kit.text(canvas, "Question", "Who is going to school today?", {0.5f, 0.72f}, 40);
-  onboarding.SelectMaleButton =
-      &pictureButton(kit, canvas, "SelectMaleButton", "Boy", {kMalePicture}, {0.27f, 0.47f},
-                     {300, 380});
-  onboarding.SelectFemaleButton =
-      &pictureButton(kit, canvas, "SelectFemaleButton", "Girl", {kFemalePicture}, {0.73f, 0.47f},
-                     {300, 380});
-  kit.text(canvas, "Hint", "Pick a student, then a style to play", {0.5f, 0.26f}, 30);
+  kit.text(canvas, "Title", "Hall Pass", {0.5f, 0.77f}, 80).bold = true;
+  kit.text(canvas, "Question", "Who is going to school today?", {0.5f, 0.69f}, 40);
+  onboarding.SelectMaleButton = &pictureButton(kit, canvas, "SelectMaleButton", "Boy",
+                                               {kMalePicture}, {0.27f, 0.44f}, {300, 380});
+  onboarding.SelectFemaleButton = &pictureButton(kit, canvas, "SelectFemaleButton", "Girl",
+                                                 {kFemalePicture}, {0.73f, 0.44f}, {300, 380});
+  kit.text(canvas, "Hint", "Pick a student, then a style to play", {0.5f, 0.22f}, 30);
 
   // The profile choice, a page over the gender choice.
   auto& journey = kit.panel(canvas, "JourneyUI", {0.5f, 0.5f}, {0, 0});
@@ -40,14 +38,13 @@ void buildOnboardingScene(platform::Engine& engine, const data::ContentPack& pac
   journey.cornerRadius = 0;
   auto& page = journey.gameObject();
   onboarding.JourneyUI = &page;
-  onboarding.GenderSpriteSlot = &decoration(kit, page, "GenderSpriteSlot", {}, {0.14f, 0.86f},
-                                            {120, 120});
-  auto& title = kit.text(page, "Title", "Choose your style", {0.58f, 0.86f}, 50);
+  onboarding.GenderSpriteSlot =
+      &decoration(kit, page, "GenderSpriteSlot", {}, {0.14f, 0.86f}, {120, 120});
+  auto& title = kit.text(page, "Title", "Choose your style", {0.58f, 0.86f}, 46);
   place(title.gameObject(), {0.58f, 0.86f}, {480, 90});
   title.bold = true;
-  buildProfileCards(kit, page, onboarding);
-  onboarding.SwitchGenderButton =
-      &kit.button(page, "SwitchGenderButton", "◀ Back", {0.5f, 0.08f});
+  buildProfileCards(kit, page, {0.655f, 0.22f, 250}, onboarding);
+  onboarding.SwitchGenderButton = &kit.button(page, "SwitchGenderButton", "◀ Back", {0.5f, 0.08f});
   place(onboarding.SwitchGenderButton->gameObject(), {0.5f, 0.08f}, {300, 90});
   page.setActive(false);
 

@@ -86,15 +86,15 @@ void OptionsUIController::startReview() {
   showRateButton();
   // The flow answers later; it ends with this panel's component, not with its being hidden.
   platform::Weak<OptionsUIController> self(this);
-  engine().review().requestReview([self](platform::ReviewResult requested,
-                                         platform::ReviewInfo info) {
-    auto* options = self.get();
-    if (!options) return;
-    if (!requested.ok()) return options->finishReview(false);
-    options->engine().review().launchReview(info, [self](platform::ReviewResult launched) {
-      if (auto* options = self.get()) options->finishReview(launched.ok());
-    });
-  });
+  engine().review().requestReview(
+      [self](platform::ReviewResult requested, platform::ReviewInfo info) {
+        auto* options = self.get();
+        if (!options) return;
+        if (!requested.ok()) return options->finishReview(false);
+        options->engine().review().launchReview(info, [self](platform::ReviewResult launched) {
+          if (auto* options = self.get()) options->finishReview(launched.ok());
+        });
+      });
 }
 
 void OptionsUIController::finishReview(bool completed) {

@@ -21,9 +21,11 @@ using Helpers::ProfileType;
 ProfileChoice::Card ProfileChoice::card(ProfileType type) const {
   switch (type) {
     case ProfileType::Cool:
-      return {CoolProgress, CoolSelectButton, CoolSelectPassiveButton, CoolLockImage, CoolImageSlot};
+      return {CoolProgress, CoolSelectButton, CoolSelectPassiveButton, CoolLockImage,
+              CoolImageSlot};
     case ProfileType::Rich:
-      return {RichProgress, RichSelectButton, RichSelectPassiveButton, RichLockImage, RichImageSlot};
+      return {RichProgress, RichSelectButton, RichSelectPassiveButton, RichLockImage,
+              RichImageSlot};
     case ProfileType::Nerd:
       break;
   }
@@ -32,7 +34,8 @@ ProfileChoice::Card ProfileChoice::card(ProfileType type) const {
 
 void ProfileChoice::findSceneObjectsByTag(const std::string& who) {
   platform::Engine& engine = owner().engine();
-  GameDataController = &flow::findByTag<Managers::GameDataController>(engine, data::kGameDataTag, who);
+  GameDataController =
+      &flow::findByTag<Managers::GameDataController>(engine, data::kGameDataTag, who);
   Settings = &flow::findByTag<Managers::Settings>(engine, data::kSettingsTag, who);
 }
 
@@ -65,7 +68,8 @@ void ProfileChoice::openProfileChoice(bool male) {
   GameDataController->LoadGame();
 
   // Nerd is always open, whatever its file says.
-  showUnlockedCard(card(ProfileType::Nerd), GameDataController->GetUserProfile(ProfileType::Nerd, male));
+  showUnlockedCard(card(ProfileType::Nerd),
+                   GameDataController->GetUserProfile(ProfileType::Nerd, male));
   const std::pair<ProfileType, int> lockable[] = {{ProfileType::Cool, Settings->KeyForCool},
                                                   {ProfileType::Rich, Settings->KeyForRich}};
   for (const auto& [type, price] : lockable) {

@@ -103,8 +103,7 @@ class ProfileChoice {
 
  private:
   void showUnlockedCard(const Card& card, const ProfileRef& profile);
-  void showLockedCard(const Card& card, const ProfileRef& profile, int price,
-                      const char* labelKey);
+  void showLockedCard(const Card& card, const ProfileRef& profile, int price, const char* labelKey);
   // The key reward: one more key, saved.
   void addKeyAndSave();
 

@@ -26,7 +26,8 @@ float genderProgress(const Settings& settings, bool male,
                      const std::vector<const Models::UserProfile*>& profiles) {
   long long walked = 0;
   for (const auto* profile : profiles) walked += profile->ActiveStep;
-  return share(walked, stepsOf(male ? settings.SchoolLevelsForMale : settings.SchoolLevelsForFemale));
+  return share(walked,
+               stepsOf(male ? settings.SchoolLevelsForMale : settings.SchoolLevelsForFemale));
 }
 
 }  // namespace Vantorel::Managers

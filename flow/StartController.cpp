@@ -18,8 +18,8 @@ std::string StartController::routeAndRepair() {
 }
 
 void StartController::onStart() {
-  GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, "the start scene");
+  GameDataController = &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag,
+                                                                      "the start scene");
   Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the start scene");
   engine().loadScene(routeAndRepair());
 }

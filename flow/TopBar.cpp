@@ -31,13 +31,14 @@ void addTopBar(platform::Engine& engine) {
   bar.ProfileButton = &kit.button(canvas, "ProfileButton", "", {0.1f, 0.95f});
   place(bar.ProfileButton->gameObject(), {0.1f, 0.95f}, {112, 112});
   bar.ProfileButton->gameObject().getComponent<platform::Image>()->cornerRadius = 56;
-  bar.AvatarSlot = &decoration(kit, bar.ProfileButton->gameObject(), "AvatarSlot", {},
-                               {0.5f, 0.5f}, {100, 100});
+  bar.AvatarSlot =
+      &decoration(kit, bar.ProfileButton->gameObject(), "AvatarSlot", {}, {0.5f, 0.5f}, {100, 100});
 
   bar.KeyButton = &kit.button(canvas, "KeyButton", "", {0.5f, 0.95f});
   place(bar.KeyButton->gameObject(), {0.5f, 0.95f}, {220, 96});
   decoration(kit, bar.KeyButton->gameObject(), "KeyIcon", {kKeyPicture}, {0.25f, 0.5f}, {72, 72});
-  bar.KeyCountValue = &kit.text(bar.KeyButton->gameObject(), "KeyCountValue", "0", {0.65f, 0.5f}, 48);
+  bar.KeyCountValue =
+      &kit.text(bar.KeyButton->gameObject(), "KeyCountValue", "0", {0.65f, 0.5f}, 48);
   place(bar.KeyCountValue->gameObject(), {0.65f, 0.5f}, {110, 80});
   bar.KeyCountValue->color = platform::Color::white();
   bar.KeyCountValue->bold = true;

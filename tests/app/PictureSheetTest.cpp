@@ -1,5 +1,5 @@
-// Every picture the shipped pack names (and the menus' own), at the size the screens draw it: what a machine can
-// check of them, and a contact sheet for a person to look at, written to
+// Every picture the shipped pack names (and the menus' own), at the size the screens draw it: what
+// a machine can check of them, and a contact sheet for a person to look at, written to
 // HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
 // find-the-different question side by side, then the question pictures, the level icons and
 // the avatars, each with its id beneath.
