@@ -74,7 +74,9 @@ GameObject& preview(Engine& engine, const data::ContentPack& pack, GameObject& p
   return copy;
 }
 
-void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacterController& run) {
+// Returns the detention over screen's 3D group.
+GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
+                       LevelAndCharacterController& run) {
   run.MainCamera = &camera(engine, kFollowCamera);
   run.DefaultQuestionCamera = &camera(engine, kQuestionCamera);
   // The run moves it along to the corridor's far end once the blocks are placed.
@@ -107,6 +109,7 @@ void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacter
   run.KindnessTexture = screens::personalityIcon(PersonalityType::Kindness);
   run.SociabilityTexture = screens::personalityIcon(PersonalityType::Sociability);
   run.PunishmentTexture = screens::personalityIcon(PersonalityType::Punishment);
+  return detention;
 }
 
 void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
@@ -122,7 +125,8 @@ void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
   run.TapAndHoldUI = hud.tapAndHold;
 }
 
-void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run) {
+void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run,
+                  GameObject& detentionOverGroup) {
   GameObject& canvas = kit.canvas("Screens");
   canvas.getComponent<platform::Canvas>()->sortOrder = 1;  // over the heads-up display
   run.GoodChoiceUI = &screens::buildResultPanel(kit, canvas, "GoodChoiceUI", true);
@@ -143,7 +147,7 @@ void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run) {
   // The screens that can follow another come last, to be drawn over it.
   run.DetentionAlertUI = &screens::buildDetentionAlertUI(kit, canvas);
   run.RecoverUI = &screens::buildRecoverUI(kit, canvas);
-  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas);
+  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas, detentionOverGroup);
 }
 
 }  // namespace
@@ -153,10 +157,10 @@ void buildGameScene(Engine& engine, const data::ContentPack& pack) {
   GameObject& manager = engine.create("GameManager");
   manager.setTag(screens::kGameManagerTag);
   auto& run = manager.addComponent<LevelAndCharacterController>();
-  buildWorld(engine, pack, run);
+  GameObject& detentionOverGroup = buildWorld(engine, pack, run);
   platform::SceneKit kit(engine, screens::overlayStyle());
   buildHud(kit, run);
-  buildScreens(kit, run);
+  buildScreens(kit, run, detentionOverGroup);
 }
 
 }  // namespace run

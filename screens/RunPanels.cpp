@@ -93,6 +93,7 @@ Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
        {38, Color::white(), true});
   hint.setActive(false);
   hud.tapAndHold = &hint;
+  buildScoreDisplays(kit, canvas);
   return hud;
 }
 

@@ -40,7 +40,10 @@ platform::GameObject& buildClassCompletedUI(platform::SceneKit& kit, platform::G
 
 // --- Detention and recovery (DetentionScreens.cpp) ------------------------------------------
 platform::GameObject& buildRecoverUI(platform::SceneKit& kit, platform::GameObject& canvas);
-platform::GameObject& buildDetentionOverUI(platform::SceneKit& kit, platform::GameObject& canvas);
+// The detention over screen shows detentionOverGroup, the 3D group where the student's figure
+// stands, with it.
+platform::GameObject& buildDetentionOverUI(platform::SceneKit& kit, platform::GameObject& canvas,
+                                           platform::GameObject& detentionOverGroup);
 platform::GameObject& buildDetentionAlertUI(platform::SceneKit& kit, platform::GameObject& canvas);
 
 // --- The run's own panels (RunPanels.cpp) ---------------------------------------------------
@@ -50,7 +53,7 @@ platform::GameObject& buildResultPanel(platform::SceneKit& kit, platform::GameOb
                                        std::string name, bool good);
 
 // The heads-up display over the corridor: the chapter's progress between its two icons,
-// the steps left, and the hidden press-and-hold hint.
+// the steps left, the hidden press-and-hold hint, and the scores (buildScoreDisplays).
 struct Hud {
   platform::Slider* progress = nullptr;
   platform::Text* stepCount = nullptr;
@@ -59,5 +62,12 @@ struct Hud {
   platform::GameObject* tapAndHold = nullptr;
 };
 Hud buildHud(platform::SceneKit& kit, platform::GameObject& canvas);
+
+// --- The scores on the heads-up display (ScoreDisplays.cpp) ---------------------------------
+// The four personality meters ("Meters/DiligenceMeter" ...), each with its boost button
+// ("DiligenceBuyButton" ...), the detention marks ("DetentionMarks"), the money display
+// ("Money"), and the hidden panels they open: the slider panel ("PersonalityUI") and the boost
+// screen ("PersonalityBuyUI").
+void buildScoreDisplays(platform::SceneKit& kit, platform::GameObject& canvas);
 
 }  // namespace screens
