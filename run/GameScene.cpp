@@ -41,7 +41,7 @@ struct CameraSetup {
 // The follow camera stands behind and above the student and looks down the corridor ahead;
 // the question camera, used at stop points that bring no camera of their own, comes in from
 // the side to show the student facing the stop point.
-constexpr CameraSetup kFollowCamera{"MainCamera", 10, {-3.4f, 2.5f, -1.1f}, {3.2f, 0.7f, 0.7f}, 58};
+constexpr CameraSetup kFollowCamera{"MainCamera", 10, {-4.6f, 2.9f, -0.4f}, {4, 1.2f, 0.5f}, 55};
 constexpr CameraSetup kQuestionCamera{
     "DefaultQuestionCamera", 0, {-1.6f, 1.6f, -2.8f}, {1.4f, 1.0f, 1.2f}, 50};
 
