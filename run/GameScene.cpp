@@ -39,11 +39,11 @@ struct CameraSetup {
   float fieldOfView;
 };
 // The follow camera stands behind and above the student and looks down the corridor ahead;
-// the question camera, used at stop points that bring no camera of their own, comes in from
-// the side to show the student facing the stop point.
+// the question camera, used at stop points that bring no camera of their own, stands ahead
+// of the student by the right-hand wall and looks back at the student beside the stop point.
 constexpr CameraSetup kFollowCamera{"MainCamera", 10, {-4.6f, 2.9f, -0.4f}, {4, 1.2f, 0.5f}, 55};
 constexpr CameraSetup kQuestionCamera{
-    "DefaultQuestionCamera", 0, {-1.6f, 1.6f, -2.8f}, {1.4f, 1.0f, 1.2f}, 50};
+    "DefaultQuestionCamera", 0, {2.6f, 1.7f, -1.5f}, {0.4f, 1.0f, 0.3f}, 50};
 
 platform::VirtualCamera& camera(Engine& engine, const CameraSetup& setup) {
   auto& object = engine.create(setup.name);
