@@ -97,9 +97,15 @@ void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacter
   run.GangForFemaleSociabilty =
       &preview(engine, pack, previews, data::kFemaleGangTemplate, "GangForFemaleSociabilty");
   preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
-  // The detention over screen's 3D group, where the student's figure stands in.
+  // The detention over screen's 3D group: a stand-in student whose place and animation
+  // controller the played student's figure takes over.
   GameObject& detention = engine.create("DetentionOverGroup", &previews);
-  engine.create("Figure", &detention);
+  const auto& models = pack.look(Vantorel::Helpers::ProfileType::Nerd, true).characters;
+  if (models.empty())
+    throw std::logic_error(
+        "the detention over screen stands a student in, and the catalog lists no character for "
+        "the male Nerd; add one to catalog.json's Characters");
+  engine.instantiate(*models.front(), &detention).setName("Figure");
   detention.setLayerRecursively(kPreviewLayer);
   detention.setActive(false);
 

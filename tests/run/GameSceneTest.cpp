@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "platform/UiLayout.h"
 #include "platform/VirtualCamera.h"
+#include "run/Character.h"
 #include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
@@ -86,6 +87,12 @@ class GameScene : public ::testing::Test {
     for (const auto& w : platform::layOutWidgets(*engine_, kScreen))
       if (w.object == &root || w.object->isDescendantOf(root)) found.push_back(w);
     return found;
+  }
+  // The first object of the scene with that name, hidden ones included.
+  static GameObject* named(const std::string& name) {
+    for (GameObject* root : engine_->liveRoots())
+      if (GameObject* found = root->findInSubtree(name)) return found;
+    return nullptr;
   }
   static bool onScreen(const ScreenRect& r) {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= kScreen.x + 0.5f &&
@@ -231,10 +238,15 @@ TEST_F(GameScene, TheResultPanelsHoldWhatTheRunWritesAfterAnAnswer) {
   }
 }
 
-TEST_F(GameScene, AwardPreviewsWaitHiddenOnThePreviewLayerWithAllTheirParts) {
+TEST_F(GameScene, PreviewsWaitHiddenOnThePreviewLayerWithAllTheirParts) {
   auto& c = run();
+  GameObject* detention = named("DetentionOverGroup");
+  ASSERT_NE(detention, nullptr);
+  ASSERT_NE(detention->findChild("Figure"), nullptr);
+  EXPECT_NE(detention->findChild("Figure")->getComponent<M::Character>(), nullptr)
+      << "the stand-in student the detention over screen replaces";
   for (GameObject* preview : {c.CrownForDiligence, c.WingsForKindness, c.GangForMaleSociabilty,
-                              c.GangForFemaleSociabilty}) {
+                              c.GangForFemaleSociabilty, detention}) {
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->activeSelf()) << preview->name();
     EXPECT_GT(preview->childCount(), 0u) << preview->name() << " has no model";
