@@ -1,6 +1,8 @@
 #include "run/Character.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "data/CharacterItem.h"
 #include "data/GameDataController.h"
@@ -25,6 +27,15 @@ using platform::GameObject;
 constexpr const char* kItemNotFoundWarning =
     "Character Item not found in Settings, Please add character item asset to Settings.json";
 constexpr const char* kNoObjectWarning = "Gained Object not setted in character item asset";
+
+template <class T>
+T* findByTag(platform::Engine& engine, const char* tag) {
+  T* found = engine.findComponentWithTag<T>(tag);
+  if (!found)
+    throw std::logic_error(std::string("the student's Character needs a shown object tagged \"") +
+                           tag + "\" with its component; scenes get one from their shell");
+  return found;
+}
 
 constexpr float kTriggerRadius = 0.08f;
 constexpr platform::Vec3 kTriggerCenter{0, 0.5f, -0.05f};
@@ -65,9 +76,8 @@ GameObject* Character::FindObject(GameObject* parent, const std::string& name) {
 }
 
 void Character::onStart() {
-  Settings = engine().findComponentWithTag<Managers::Settings>(data::kSettingsTag);
-  GameDataController =
-      engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
+  Settings = findByTag<Managers::Settings>(engine(), data::kSettingsTag);
+  GameDataController = findByTag<Managers::GameDataController>(engine(), data::kGameDataTag);
   if (GangActive) {
     GangMaleContainer = engine().findWithTag("GangMaleContainer");
     GangFemaleContainer = engine().findWithTag("GangFemaleContainer");

@@ -27,11 +27,9 @@
 #include "run/StopPointController.h"
 #include "screens/BullyQuestionController.h"
 #include "screens/ClassCompletedUIController.h"
-#include "screens/DetentionOverUIController.h"
 #include "screens/EmojiQuestionUIController.h"
 #include "screens/FireQuestionUIController.h"
 #include "screens/QuestionUIController.h"
-#include "screens/RecoverUIController.h"
 #include "screens/SkipByQuestionUIController.h"
 #include "screens/UnlockedUIController.h"
 #include "screens/WhereIsQuestionUIController.h"
@@ -116,17 +114,8 @@ void LevelAndCharacterController::onStart() {
   }
   _ActiveLevel = SchoolLevels[static_cast<std::size_t>(_UserProfile->LevelIndex)];
 
-  if (const run::RunStop stop = run::runStopOf(*_UserProfile); stop != run::RunStop::None) {
-    UIOpened = true;
-    if (stop == run::RunStop::DetentionOver) {
-      DetentionOverUI->setActive(true);
-      DetentionOverUI->getComponent<DetentionOverUIController>()->LevelAndCharacterController =
-          this;
-    } else {
-      RecoverUI->setActive(true);
-      RecoverUI->getComponent<RecoverUIController>()->LevelAndCharacterController = this;
-    }
-  }
+  if (const run::RunStop stop = run::runStopOf(*_UserProfile); stop != run::RunStop::None)
+    openRunStopScreen(stop);
 
   if (!_ActiveLevel->Ghosts.empty()) startRoutine(SpawnGhost(0));
   BuildUniverse();
@@ -231,38 +220,12 @@ void LevelAndCharacterController::onUpdate() {
   if (!PressLock) {
     std::optional<float> move;
     if (AutoMove) {
-      if (!Running)
-        if (auto* effect = runEffect()) effect->play();
-      Running = true;
-      playStudentState(MoveReverse ? kBackRun : kRun);
-      if (pressHandler->gameObject().activeSelf()) pressHandler->gameObject().setActive(false);
-      setStudentSpeed(kAutoMoveAnimationSpeed);
       counted = MoveReverse ? -dt : dt;
-      move = autoMoveRoom(kWalkSpeed * counted);
+      move = autoMoveFrame(counted);
     } else if (Sliding) {
       move = kSlideSpeed * dt;
     } else {
-      if (!pressHandler->gameObject().activeSelf()) pressHandler->gameObject().setActive(true);
-      if (pressHandler->isPressed == Pressed) {
-        if (Running)
-          if (auto* effect = runEffect()) effect->stop();
-        Running = false;
-      } else {
-        Pressed = pressHandler->isPressed;
-        if (!Pressed || UIOpened) {
-          setStudentSpeed(kStopAnimationSpeed);
-          playStudentState(kIdle);
-        } else {
-          if (Running)
-            if (auto* effect = runEffect()) effect->stop();
-          Running = false;
-          playStudentState(kWalk);
-        }
-      }
-      if (Pressed && !UIOpened) {
-        setStudentSpeed(kWalkAnimationSpeed);
-        move = kWalkSpeed * dt;
-      }
+      move = handFrame(dt);
     }
     if (move) {
       TotalMoveTime += *move;
@@ -276,6 +239,41 @@ void LevelAndCharacterController::onUpdate() {
     LastMoveTime = TotalMoveTime;
     WalkAndRunFeedbacks();
   }
+}
+
+float LevelAndCharacterController::autoMoveFrame(float signedTime) {
+  if (!Running)
+    if (auto* effect = runEffect()) effect->play();
+  Running = true;
+  playStudentState(MoveReverse ? kBackRun : kRun);
+  if (pressHandler->gameObject().activeSelf()) pressHandler->gameObject().setActive(false);
+  setStudentSpeed(kAutoMoveAnimationSpeed);
+  return autoMoveRoom(kWalkSpeed * signedTime);
+}
+
+std::optional<float> LevelAndCharacterController::handFrame(float dt) {
+  if (!pressHandler->gameObject().activeSelf()) pressHandler->gameObject().setActive(true);
+  if (pressHandler->isPressed == Pressed) {
+    stopRunEffect();
+  } else {
+    Pressed = pressHandler->isPressed;
+    if (!Pressed || UIOpened) {
+      setStudentSpeed(kStopAnimationSpeed);
+      playStudentState(kIdle);
+    } else {
+      stopRunEffect();
+      playStudentState(kWalk);
+    }
+  }
+  if (!Pressed || UIOpened) return std::nullopt;
+  setStudentSpeed(kWalkAnimationSpeed);
+  return kWalkSpeed * dt;
+}
+
+void LevelAndCharacterController::stopRunEffect() {
+  if (Running)
+    if (auto* effect = runEffect()) effect->stop();
+  Running = false;
 }
 
 float LevelAndCharacterController::autoMoveRoom(float move) const {

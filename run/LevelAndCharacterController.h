@@ -150,6 +150,9 @@ class LevelAndCharacterController
   // --- Stop points -----------------------------------------------------------------------
   // Opens ActivePoint's screen after the delay and the camera hold.
   platform::Routine HittingObject(platform::GameObject* stopPointModel);
+  // Passes ActivePoint during an automatic move: a question is answered with its largest
+  // forward move, an item's screen opens while the move goes on, the chapter's end ends it,
+  // the rest is only marked handled.
   void HittingObjectWhenAutoMove(StopPointController* spc, platform::GameObject* stopPointModel);
 
   // --- Answers ---------------------------------------------------------------------------
@@ -170,8 +173,13 @@ class LevelAndCharacterController
   // Movement.
   // Counts the steps crossed since the last count, saving the profile when there are any.
   void WalkAndRunFeedbacks();
-  // The distance this frame's automatic move may still go without passing its target step.
+  // This frame's move along x of an automatic move (signedTime < 0 backwards), and by hand
+  // (none when the student stands).
+  float autoMoveFrame(float signedTime);
+  std::optional<float> handFrame(float dt);
+  // How much of an automatic move fits before it would pass the middle of its target step.
   float autoMoveRoom(float move) const;
+  void stopRunEffect();
   void startAutoMove(std::int32_t move, Helpers::MoveType moveType);
   void startSlide();
   void endSlide();
@@ -179,7 +187,8 @@ class LevelAndCharacterController
   void setStudentSpeed(float speed);
   platform::ParticleEffect* runEffect() const;
 
-  // Stop points.
+  // Stop points. A contact opens a stop point (or slides on water); while a screen is open
+  // only an automatic move's contacts count.
   void onStudentContact(platform::Collider& collider);
   void openActivePoint();
   void endChapter();
@@ -187,6 +196,8 @@ class LevelAndCharacterController
 
   // The rule book (LevelAndCharacterRuleBook.cpp).
   platform::Routine answerSequence(std::int32_t move, Models::Option option, bool ignorePunishment);
+  // The detention over or recovery screen; the student stays until it closes.
+  void openRunStopScreen(run::RunStop stop);
   void showResultPanel(std::int32_t move, const std::vector<run::ScoreChange>& applied);
   void hideResultPanels(bool withDetentionAlert);
   void playChangeFeedbacks(const Models::Option& option);

@@ -94,12 +94,7 @@ platform::Routine LevelAndCharacterController::answerSequence(std::int32_t move,
 
   if (const run::RunStop stop = run::runStopOf(*_UserProfile); stop != run::RunStop::None) {
     hideResultPanels(true);
-    GameObject* screen = stop == run::RunStop::DetentionOver ? DetentionOverUI : RecoverUI;
-    screen->setActive(true);
-    if (stop == run::RunStop::DetentionOver)
-      screen->getComponent<DetentionOverUIController>()->LevelAndCharacterController = this;
-    else
-      screen->getComponent<RecoverUIController>()->LevelAndCharacterController = this;
+    openRunStopScreen(stop);
     co_await platform::waitWhile([this] { return isShown(RecoverUI) || isShown(DetentionOverUI); });
   } else if (move != 0) {
     showResultPanel(move, applied);
@@ -279,6 +274,17 @@ void LevelAndCharacterController::ContinueGame(std::optional<bool> gained, std::
 }
 
 // --- Shared steps ------------------------------------------------------------------------
+
+void LevelAndCharacterController::openRunStopScreen(run::RunStop stop) {
+  UIOpened = true;
+  if (stop == run::RunStop::DetentionOver) {
+    DetentionOverUI->setActive(true);
+    DetentionOverUI->getComponent<DetentionOverUIController>()->LevelAndCharacterController = this;
+  } else {
+    RecoverUI->setActive(true);
+    RecoverUI->getComponent<RecoverUIController>()->LevelAndCharacterController = this;
+  }
+}
 
 void LevelAndCharacterController::hideResultPanels(bool withDetentionAlert) {
   hide(BadChoiceUI);

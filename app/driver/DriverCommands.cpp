@@ -18,6 +18,7 @@ void registerDriverCommands(CommandRegistry& commands) {
 void registerSnapshotContributors(SnapshotRegistry& snapshot) {
   snapshot.add(addSceneState);
   snapshot.add(addStoreState);
+  snapshot.add(addRunState);
 }
 
 }  // namespace app

@@ -35,5 +35,7 @@ void registerScreenshotCommands(CommandRegistry& commands);
 
 // "firstPlay", "userData", "selectedProfile" where the scene holds a game data store.
 void addStoreState(platform::Engine& engine, Json& state);
+// "run" while a level runs (docs/driver.md).
+void addRunState(platform::Engine& engine, Json& state);
 
 }  // namespace app

@@ -361,6 +361,19 @@ TEST_F(CharacterFixture, TriggerContactsReachEverySubscriberUntilItUnsubscribes)
   EXPECT_TRUE(calls.empty());
 }
 
+TEST(CharacterScene, AStudentInASceneWithoutAGameDataStoreSaysWhatIsMissing) {
+  platform::Engine engine;
+  engine.create("Settings").setTag(data::kSettingsTag);
+  engine.findWithTag(data::kSettingsTag)->addComponent<Vantorel::Managers::Settings>();
+  engine.create("Student").addComponent<Character>();
+  try {
+    engine.step(1.0f / 60);
+    FAIL() << "the student started without a store";
+  } catch (const std::logic_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("tagged \"GameData\""));
+  }
+}
+
 TEST(CharacterEvent, HandlersMayUnsubscribeAndSubscribeWhileItIsRaised) {
   platform::Engine engine;
   auto& collider = engine.create("Wall").addComponent<platform::BoxCollider>();

@@ -1,8 +1,6 @@
 #pragma once
-// A game scene as small as the level run needs: the scene shell over a temporary save folder,
-// the controller on "GameManager" with every screen object (hidden, each with its component),
-// the result panels with their named parts, the heads-up widgets, the press area and the
-// cameras; and a pack with one line of female Nerd chapters built from templates made here.
+// The level run's small game scene (RunTestScene.h) over a temporary save folder, and a pack
+// with one line of female Nerd chapters built from templates made here.
 // Tests add stop points to `chapter`, then start the run at a saved step.
 #include <gtest/gtest.h>
 
@@ -88,9 +86,6 @@ class RunFixture : public ::testing::Test {
   bool withDefaultCamera = true;
   std::vector<platform::AnalyticsEvent> startEvents;
   std::vector<std::string> startPlays;
-
- private:
-  void buildGameScene(platform::Engine& e);
 };
 
 }  // namespace testing_support

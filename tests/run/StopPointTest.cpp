@@ -401,6 +401,7 @@ TEST_F(StopPoints, AnItemPassedOpensItsScreenAndTheItemGrantedIsTheOneItWasGiven
   EXPECT_TRUE(run().UIOpened);
   EXPECT_EQ(run().ActivePoint, &chapter.StopPoints[1]) << "a later stop point was passed";
 
+  frames(1);
   hold();
   frames(30);
   EXPECT_EQ(profile().ActiveStep, 10) << "the player waits for the screen";
