@@ -7,6 +7,7 @@
 #include "run/GangCharacter.h"
 #include "run/RagDoll.h"
 #include "run/Rotator.h"
+#include "run/Walker.h"
 #include "run/poses.h"
 
 namespace run {
@@ -40,6 +41,12 @@ void buildRotator(GameObject& object, ContentNode& fields) {
   c.Reverse = fields.boolean("Reverse", c.Reverse);
 }
 
+void buildWalker(GameObject& object, ContentNode& fields) {
+  auto& c = object.addComponent<Vantorel::Helpers::Walker>();
+  c.Speed = fields.number("Speed", c.Speed);
+  c.Distance = fields.number("Distance", c.Distance);
+}
+
 template <class T>
 void buildPlain(GameObject& object, ContentNode&) {
   object.addComponent<T>();
@@ -54,6 +61,7 @@ void registerTemplateComponents(data::TemplateComponents& components) {
   components.registerComponentBuilder("RagDoll", buildPlain<Vantorel::Managers::RagDoll>);
   components.registerComponentBuilder("poses", buildPoses);
   components.registerComponentBuilder("Rotator", buildRotator);
+  components.registerComponentBuilder("Walker", buildWalker);
   components.registerComponentBuilder("AttachLineRenderer",
                                       buildPlain<Vantorel::Managers::AttachLineRenderer>);
 }
