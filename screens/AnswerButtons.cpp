@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/FeedbackPlayer.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -19,6 +20,9 @@ using platform::RectTransform;
 using Vantorel::Models::Option;
 
 namespace {
+
+// The plate of the answer the player chose, for the moment before the screen closes.
+constexpr platform::Color kChosenPlate{0.8f, 0.88f, 1, 1};
 
 RectTransform& rectOf(const GameObject& o) {
   auto* rect = o.getComponent<RectTransform>();
@@ -86,6 +90,7 @@ void lockAnswersKeeping(const std::vector<GameObject*>& answers, GameObject& cho
     button->setInteractable(true);
     button->removeAllActions();
   }
+  if (auto* plate = chosen.getComponent<platform::Image>()) plate->color = kChosenPlate;
 }
 
 void destroyAnswers(std::vector<GameObject*>& answers) {

@@ -39,7 +39,8 @@ void buildTextAnswers(
 platform::GameObject& answerPart(platform::GameObject& answer, std::string_view name);
 
 // After the player's answer: every other answer's button can no longer be pressed, and the
-// chosen one keeps its look but loses its press actions.
+// chosen one, still pressable-looking, takes the chosen plate colour and loses its press
+// actions.
 void lockAnswersKeeping(const std::vector<platform::GameObject*>& answers,
                         platform::GameObject& chosen);
 

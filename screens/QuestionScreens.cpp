@@ -26,8 +26,8 @@ using Vantorel::Helpers::PersonalityType;
 constexpr float kCardWidth = 660;
 constexpr float kContentWidth = 600;
 constexpr int kAnswerSlots = static_cast<int>(data::kChoiceAnswerSlots);
-constexpr Vec2 kAnswerSize{kContentWidth, 100};
-constexpr float kAnswerGap = 14;
+constexpr Vec2 kAnswerSize{kContentWidth, 92};
+constexpr float kAnswerGap = 12;
 // The yes and the no design: one slot each.
 constexpr int kTextAnswerSlots = 2;
 static_assert(kTextAnswerSlots == static_cast<int>(data::kTextAnswerSlots));
@@ -46,9 +46,20 @@ GameObject& answerColumn(platform::SceneKit& kit, GameObject& card, float top, i
   return column;
 }
 
-// A multiple-choice answer: its text on the left; on the right the share of players who chose
-// it ("Fill", a bar with a full travel of kStatsWidth) and their count ("Stats"), both shown
-// once the player has chosen; "Play" marks an answer that takes an advert.
+// Stretches the object across its parent between the fractions from and to, and from
+// bottom to top units above the parent's lower edge.
+void placeAcross(GameObject& o, float from, float to, float bottom, float top) {
+  auto& rect = *o.getComponent<platform::RectTransform>();
+  rect.anchorMin = {from, 0};
+  rect.anchorMax = {to, 0};
+  rect.offsetMin = {0, bottom};
+  rect.offsetMax = {0, top};
+}
+
+// A multiple-choice answer: its text on the left; on the right, once the player has chosen,
+// the count of players who chose it ("Stats") over a track where the bar of their share
+// ("Fill", kStatsWidth long for all of them) lies; "Play" marks an answer that takes an
+// advert.
 GameObject& multipleChoiceAnswer(platform::SceneKit& kit, GameObject& column, int i) {
   GameObject& answer = plateButton(kit, column, "Option" + std::to_string(i), {0.5f, 0.5f},
                                    kAnswerSize, palette::kPlate, 28)
@@ -56,29 +67,32 @@ GameObject& multipleChoiceAnswer(platform::SceneKit& kit, GameObject& column, in
   placeAnswer(answer, i, kAnswerSize);
   auto& title = text(kit, answer, "AnswerTex", "", {0.5f, 0.5f}, kAnswerSize,
                      {30, palette::kInk, false, platform::TextAlign::Left});
-  placeInset(title.gameObject(), 30, 6, kStatsWidth + 24, 6);
+  placeInset(title.gameObject(), 28, 6, kStatsWidth + 40, 6);
 
-  const float statsFrom = 1 - (kStatsWidth + 12) / kAnswerSize.x;
-  const float statsTo = 1 - 12 / kAnswerSize.x;
-  auto& fill = kit.panel(answer, "Fill", {0.5f, 0.5f}, {0, 0});
-  auto& fillRect = *fill.gameObject().getComponent<platform::RectTransform>();
-  fillRect.anchorMin = {statsFrom, 0};
-  fillRect.anchorMax = {statsTo, 1};
-  fillRect.offsetMin = {0, 16};
-  fillRect.offsetMax = {0, -16};
-  fill.color = palette::kPrimary.withAlpha(0.35f);
-  fill.cornerRadius = 20;
-  fill.blocksPresses = false;
-  fill.gameObject().setActive(false);
-
+  const float statsFrom = 1 - (kStatsWidth + 20) / kAnswerSize.x;
+  const float statsTo = 1 - 20 / kAnswerSize.x;
+  constexpr float barBottom = 20, barTop = 32;
+  // The track comes with the count, and the bar is drawn over it.
   auto& stats = text(kit, answer, "Stats", "0k", {0.5f, 0.5f}, kAnswerSize,
                      {30, palette::kInk, true, platform::TextAlign::Right});
-  auto& statsRect = *stats.gameObject().getComponent<platform::RectTransform>();
-  statsRect.anchorMin = fillRect.anchorMin;
-  statsRect.anchorMax = fillRect.anchorMax;
-  statsRect.offsetMin = {0, 0};
-  statsRect.offsetMax = {-16, 0};
+  placeAcross(stats.gameObject(), statsFrom, statsTo, barTop + 4, kAnswerSize.y - 8);
+  auto& track = kit.panel(stats.gameObject(), "Track", {0.5f, 0.5f}, {0, 0});
+  auto& trackRect = *track.gameObject().getComponent<platform::RectTransform>();
+  trackRect.anchorMin = {0, 0};
+  trackRect.anchorMax = {1, 0};
+  trackRect.offsetMin = {0, barBottom - barTop - 4};
+  trackRect.offsetMax = {0, -4};
+  track.color = palette::kInk.withAlpha(0.1f);
+  track.cornerRadius = (barTop - barBottom) / 2;
+  track.blocksPresses = false;
   stats.gameObject().setActive(false);
+
+  auto& fill = kit.panel(answer, "Fill", {0.5f, 0.5f}, {0, 0});
+  placeAcross(fill.gameObject(), statsFrom, statsTo, barBottom, barTop);
+  fill.color = palette::kPrimary;
+  fill.cornerRadius = (barTop - barBottom) / 2;
+  fill.blocksPresses = false;
+  fill.gameObject().setActive(false);
 
   auto& play = kit.panel(answer, "Play", {1 - 56 / kAnswerSize.x, 0.5f}, {72, 72});
   play.color = palette::kReward;
@@ -114,12 +128,15 @@ GameObject& buildQuestionUI(platform::SceneKit& kit, GameObject& canvas, std::st
   ui.KindnessTexture = personalityIcon(PersonalityType::Kindness);
   ui.SociabilityTexture = personalityIcon(PersonalityType::Sociability);
   ui.PunishmentTexture = personalityIcon(PersonalityType::Punishment);
-  const float pictureHeight = withPicture ? 338 + 24 : 0;
-  const float optionsTop = 220 + pictureHeight;
+  // Below the badge and the title: the picture, then the answers.
+  constexpr Vec2 picture{512, 288};
+  constexpr float pictureTop = 216;
+  const float optionsTop = withPicture ? pictureTop + picture.y + 20 : 220;
   const float cardHeight =
-      optionsTop + kAnswerSlots * (kAnswerSize.y + kAnswerGap) - kAnswerGap + 36;
+      optionsTop + kAnswerSlots * (kAnswerSize.y + kAnswerGap) - kAnswerGap + 32;
+  // Low enough that the badge clears the top bar.
   GameObject& panel =
-      card(kit, screen, "PanelForPunch", {0.5f, 0.47f}, {kCardWidth, cardHeight}).gameObject();
+      card(kit, screen, "PanelForPunch", {0.5f, 0.43f}, {kCardWidth, cardHeight}).gameObject();
   ui.PanelForPunch = &panel;
   ui.PersonalityBadge = &ring(kit, panel, "PersonalityBadge", {0.5f, 1}, 124);
   ui.PersonalityTypeSlot =
@@ -130,7 +147,7 @@ GameObject& buildQuestionUI(platform::SceneKit& kit, GameObject& canvas, std::st
   if (withPicture) {
     ui.ImageSlot = &kit.image(panel, "ImageSlot", {}, {0.5f, 0.5f}, {0, 0});
     ui.ImageSlot->cornerRadius = 24;
-    placeFromTop(ui.ImageSlot->gameObject(), 220, {kContentWidth, 338});
+    placeFromTop(ui.ImageSlot->gameObject(), pictureTop, picture);
   }
   ui.OptionContainer = &answerColumn(kit, panel, optionsTop, kAnswerSlots, kAnswerSize);
   for (int i = 0; i < kAnswerSlots; ++i)
@@ -174,10 +191,14 @@ GameObject& buildYesNoQuestionUI(platform::SceneKit& kit, GameObject& canvas) {
   ui.PanelForPunch = &panel;
   ui.TitleText = &text(kit, panel, "TitleText", "", {0.5f, 0.5f}, {0, 0}, kTitle);
   placeFromTop(ui.TitleText->gameObject(), 44, {kContentWidth, 140});
-  // An empty slot stays white on the white card: no picture, no frame.
+  // A question without a picture shows the thinking sign that the picture covers otherwise.
+  auto& sign = kit.panel(panel, "Sign", {0.5f, 0.5f}, {0, 0});
+  sign.color = palette::kPlate;
+  sign.cornerRadius = 140;
+  placeFromTop(sign.gameObject(), 229, {280, 280});
+  text(kit, sign.gameObject(), "Emoji", "🤔", {0.5f, 0.5f}, {280, 280}, {150});
   ui.ImageSlot = &kit.image(panel, "ImageSlot", {}, {0.5f, 0.5f}, {0, 0});
   ui.ImageSlot->cornerRadius = 24;
-  ui.ImageSlot->color = palette::kCard;
   placeFromTop(ui.ImageSlot->gameObject(), 200, {kContentWidth, 338});
   ui.OptionContainer = &answerColumn(kit, panel, 574, kTextAnswerSlots, {kContentWidth, 112});
   ui.OriginalYesOption =

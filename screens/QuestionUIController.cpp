@@ -115,9 +115,7 @@ void QuestionUIController::showAdvertFor(const Option& option, GameObject& answe
                        },
                        [this, option, answer = platform::Weak<GameObject>(&answer)] {
                          GameObject* chosen = answer.get();
-                         if (!chosen || answered_) return;
-                         screens::answerPart(*chosen, "Play").setActive(false);
-                         answerWith(option, *chosen);
+                         if (chosen) answerWith(option, *chosen);
                        }});
 }
 
@@ -136,6 +134,7 @@ void QuestionUIController::ShowStats() {
   for (GameObject* answer : SpawnedOptions) {
     screens::answerPart(*answer, "Stats").setActive(true);
     screens::answerPart(*answer, "Fill").setActive(true);
+    screens::answerPart(*answer, "Play").setActive(false);
     answer->getComponent<platform::Button>()->setInteractable(false);
   }
 }

@@ -49,7 +49,8 @@ class QuestionUIController : public platform::ComponentOf<QuestionUIController> 
   std::vector<platform::GameObject*> SpawnedOptions;  // this opening's answers
   platform::GameObject* PanelForPunch = nullptr;
 
-  // Shows every answer's count and share bar and locks their buttons.
+  // Shows every answer's count and share bar, locks their buttons and takes the advert marks
+  // away, since nothing more can be chosen.
   void ShowStats();
   // Waits 0.8 s, plays the selection again, then answers the level run.
   platform::Routine Continue(Models::Option questionOption, platform::GameObject* gameObject);

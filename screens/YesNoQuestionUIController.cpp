@@ -21,6 +21,7 @@ void YesNoQuestionUIController::onEnable() {
   LevelAndCharacterController = engine().findComponentWithTag<LevelRun>(screens::kGameManagerTag);
   TitleText->text = QuestionTitle;
   ImageSlot->picture = Image;
+  ImageSlot->gameObject().setActive(!Image.empty());
   screens::buildTextAnswers(
       *OriginalYesOption, *OriginalNoOption, *OptionContainer, Options, SpawnedOptions,
       [this](const Option& option, GameObject& answer) { answerWith(option, answer); });

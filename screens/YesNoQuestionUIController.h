@@ -24,7 +24,7 @@ class YesNoQuestionUIController : public platform::ComponentOf<YesNoQuestionUICo
  public:
   // Inputs.
   std::string QuestionTitle;  // already localized
-  platform::Picture Image;    // none clears the picture slot
+  platform::Picture Image;    // none clears and hides the picture slot
   std::vector<Models::Option> Options;
 
   // The layout's widgets.

@@ -65,6 +65,9 @@ TEST_F(EmojiScreen, TheFirstPressLocksTheOthersAndAnswersOnceAfterOnePointThreeS
   EXPECT_EQ(takePlays(), Strings{"SelectionFeedBack"});
   EXPECT_FALSE(answers[1]->getComponent<platform::Button>()->interactable());
   EXPECT_TRUE(answers[0]->getComponent<platform::Button>()->interactable());
+  EXPECT_NE(answers[0]->getComponent<platform::Image>()->color,
+            answers[1]->getComponent<platform::Image>()->color)
+      << "the chosen answer stands out while the screen waits";
 
   frames(30);
   tap(*answers[0]);  // the chosen one again: no second feedback, no second answer

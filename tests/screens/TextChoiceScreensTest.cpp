@@ -115,7 +115,7 @@ TEST_P(TextChoiceScreen, APressAnswersAtOnceAndLocksEveryAnswer) {
 INSTANTIATE_TEST_SUITE_P(Screens, TextChoiceScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChoiceScreenFixture, TheYesNoScreenShowsItsPictureAndClearsItWhenThereIsNone) {
+TEST_F(ChoiceScreenFixture, TheYesNoScreenShowsItsPictureAndHidesTheSlotWhenThereIsNone) {
   GameObject& screen = screens::buildYesNoQuestionUI(kit, *canvas);
   auto& ui = *screen.getComponent<YesNoQuestionUIController>();
   ui.QuestionTitle = "Shown title";
@@ -128,6 +128,7 @@ TEST_F(ChoiceScreenFixture, TheYesNoScreenShowsItsPictureAndClearsItWhenThereIsN
   ui.Image = {};
   screen.setActive(true);
   EXPECT_TRUE(ui.ImageSlot->picture.empty());
+  EXPECT_FALSE(ui.ImageSlot->gameObject().activeSelf()) << "an empty frame would show";
 }
 
 }  // namespace
