@@ -30,7 +30,7 @@ namespace {
 constexpr double kRevealSeconds = 0.8;
 
 // The answer's part of all the made-up answers; nobody at all gives every bar nothing.
-float shareOf(std::int32_t count, std::int32_t total) {
+float shareOf(std::int32_t count, std::int64_t total) {
   if (total <= 0) return 0;
   return std::clamp(static_cast<float>(count) / static_cast<float>(total), 0.0f, 1.0f);
 }
@@ -51,7 +51,7 @@ void QuestionUIController::onEnable() {
   TitleText->text = QuestionTitle;
   if (ImageSlot && !Image.empty()) ImageSlot->picture = Image;
 
-  std::int32_t total = 0;
+  std::int64_t total = 0;
   for (const Option& option : Options) total += option.FakeAnswerCount;
 
   const auto scored = std::find_if(Options.begin(), Options.end(),
@@ -80,7 +80,7 @@ void QuestionUIController::onEnable() {
   for (std::size_t i = 0; i < Options.size(); ++i) buildAnswer(i, total);
 }
 
-void QuestionUIController::buildAnswer(std::size_t index, std::int32_t total) {
+void QuestionUIController::buildAnswer(std::size_t index, std::int64_t total) {
   const Option& option = Options[index];
   GameObject& answer = screens::copyAnswer(*OptionSample, *OptionContainer, OriginalOptions, index);
   screens::answerPart(answer, "AnswerTex").getComponent<platform::Text>()->text =

@@ -62,7 +62,7 @@ class QuestionUIController : public platform::ComponentOf<QuestionUIController> 
   void onDisable() override;
 
  private:
-  void buildAnswer(std::size_t index, std::int32_t total);
+  void buildAnswer(std::size_t index, std::int64_t total);
   void showAdvertFor(const Models::Option& option, platform::GameObject& answer);
   // The one answer of an opening; later ones are ignored.
   void answerWith(const Models::Option& option, platform::GameObject& answer);
