@@ -51,13 +51,14 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   object.setLayer(node.integer("layer", object.layer()));
   object.setTag(node.text("tag"));
   if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
-  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   if (auto children = node.field("children")) {
     if (children->expectObject("the children (child name -> node)")) {
       for (auto& [name, child] : children->members())
         buildTemplateNode(engine, engine.create(name, &object), child, components);
     }
   }
+  // After the children, so that a component may refer to them.
+  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   // Hidden last, so that building the subtree never runs a shown-state change.
   object.setActive(node.boolean("active", true));
   node.rejectUnknownFields("an object node");

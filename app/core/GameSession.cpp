@@ -6,6 +6,7 @@
 #include "data/ContentLoader.h"
 #include "platform/Input.h"
 #include "platform/StringTable.h"
+#include "run/RunTemplateComponents.h"
 
 namespace app {
 
@@ -42,6 +43,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   return session;
 }
 
-data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
+data::TemplateComponents templateComponents() {
+  data::TemplateComponents components;
+  run::registerTemplateComponents(components);
+  return components;
+}
 
 }  // namespace app

@@ -285,4 +285,32 @@ TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
                           "component; the fields are: stars, type"));
 }
 
+// A component that refers to a part of its object.
+class Holder : public platform::ComponentOf<Holder> {
+ public:
+  platform::GameObject* part = nullptr;
+};
+
+TEST(ContentTemplates, AComponentNamesAChildOfItsObjectByPath) {
+  data::TemplateComponents components;
+  components.registerComponentBuilder("Holder", [](platform::GameObject& o, data::ContentNode& f) {
+    o.addComponent<Holder>().part = data::childReference(o, f, "part");
+  });
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& found = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Pocket" } ],
+      "children": { "Body": { "children": { "Pocket": { "active": false } } } } })",
+                         faults, components);
+  EXPECT_TRUE(faults.empty()) << faults.messages().front();
+  EXPECT_EQ(found.getComponent<Holder>()->part, found.findInSubtree("Pocket"));
+
+  auto& missing = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Bag" } ],
+      "children": { "Body": { "children": { "Pocket": {}, "Pen": {} } } } })",
+                           faults, components);
+  EXPECT_EQ(missing.getComponent<Holder>()->part, nullptr);
+  EXPECT_THAT(faults.messages(),
+              ElementsAre("templates/t.json /t/components/0/part: no child \"Bag\" under \"Body\" "
+                          "(path \"Body/Bag\"); its children are: Pocket, Pen"));
+}
+
 }  // namespace
