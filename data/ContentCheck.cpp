@@ -5,6 +5,7 @@
 #include "data/ContentPack.h"
 #include "data/ContentReader.h"
 #include "data/PictureCheck.h"
+#include "data/SceneNames.h"
 
 namespace data {
 
@@ -25,6 +26,11 @@ class Checker {
 
   std::vector<std::string> run() {
     checkScreenKeys();
+    for (const char* name : kGameSceneTemplates)
+      if (!pack_.templateNamed(name))
+        faults_.add("templates/", "",
+                    "no template is called \"" + std::string(name) +
+                        "\"; the game scene copies it whatever the level");
     for (std::size_t i = 0; i < pack_.items.size(); ++i) {
       const auto& item = pack_.items[i];
       const std::string at = childPointer("", i);

@@ -4,6 +4,7 @@
 #include "data/SceneNames.h"
 #include "flow/SceneBuilders.h"
 #include "platform/SceneRegistry.h"
+#include "run/GameScene.h"
 
 namespace flow {
 
@@ -22,7 +23,7 @@ constexpr SceneEntry kSceneTable[] = {
     {data::kFirstScene, buildFirstScene},
     {data::kStartScene, buildStartScene},
     {data::kOnboardingScene, buildPlaceholderScene},
-    {data::kGameScene, buildPlaceholderScene},
+    {data::kGameScene, run::buildGameScene},
     {data::kHappyEndingScene, buildPlaceholderScene},
     {data::kSadEndingScene, buildPlaceholderScene},
 };

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1").erase("CharacterItem"); },
              "chapters/cool-1.json /StopPoints/1/CharacterItem: a GainCharacterItem stop point "
              "names the item it gives"},
+        Rule{"MissingSceneTemplate",
+             [](PackFiles& f) { f.templates["awards"].erase("preview-bully"); },
+             "templates/: no template is called \"preview-bully\"; the game scene copies it "
+             "whatever the level"},
         Rule{"MissingFeedbackRole",
              [](PackFiles& f) { at(f.catalog, "/Feedbacks/IOS").erase("WalkStepFeedBack"); },
              "catalog.json /Feedbacks/IOS: no feedback player for the role WalkStepFeedBack"}),
