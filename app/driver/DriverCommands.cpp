@@ -13,11 +13,13 @@ void registerDriverCommands(CommandRegistry& commands) {
   registerContentCommands(commands);
   registerDebugCommands(commands);
   registerScreenshotCommands(commands);
+  registerFeedbackCommands(commands);
 }
 
 void registerSnapshotContributors(SnapshotRegistry& snapshot) {
   snapshot.add(addSceneState);
   snapshot.add(addStoreState);
+  snapshot.add(addSettingsState);
 }
 
 }  // namespace app
