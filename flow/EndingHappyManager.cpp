@@ -55,7 +55,10 @@ void EndingHappyManager::onStart() {
       &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, kWho);
   UserData = GameDataController->LoadGame();
   UserProfile = GameDataController->SelectedProfile;
-  LastLevelIndex = UserProfile->LevelIndex - 1;
+  // Past the line's end is its end: the last level is the one completed.
+  LastLevelIndex = data::hasPlayedWholeLine(*Settings, *UserProfile)
+                       ? static_cast<std::int32_t>(data::levelCount(*Settings, *UserProfile)) - 1
+                       : UserProfile->LevelIndex - 1;
   const Content::Chapter& chapter = chapterOfLine(*Settings, *UserProfile, LastLevelIndex);
 
   startRoutine(SetCertificates());
