@@ -44,8 +44,8 @@ void buildOnboardingScene(platform::Engine& engine, const data::ContentPack& pac
   place(title.gameObject(), {0.58f, 0.86f}, {480, 90});
   title.bold = true;
   buildProfileCards(kit, page, {0.655f, 0.22f, 250}, onboarding);
-  onboarding.SwitchGenderButton = &kit.button(page, "SwitchGenderButton", "◀ Back", {0.5f, 0.08f});
-  place(onboarding.SwitchGenderButton->gameObject(), {0.5f, 0.08f}, {300, 90});
+  onboarding.SwitchGenderButton = &kit.button(page, "SwitchGenderButton", "◀ Back", {0.5f, 0.055f});
+  place(onboarding.SwitchGenderButton->gameObject(), {0.5f, 0.055f}, {300, 84});
   page.setActive(false);
 
   // Keys over both.

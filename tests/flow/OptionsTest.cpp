@@ -205,6 +205,8 @@ class WalkLatch : public MenuFixture {
       stop = &e.create("StopPoint").addComponent<Vantorel::Managers::StopPointController>();
     });
   }
+  // The engine outlives this fixture's flag: nothing may still hold the area when it goes.
+  ~WalkLatch() override { engine.input().setWalkLatch(false); }
   void tap() {
     engine.input().layOut();
     engine.input().pointerDown({360, 640});
