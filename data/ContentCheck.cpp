@@ -31,6 +31,11 @@ class Checker {
         faults_.add("templates/", "",
                     "no template is called \"" + std::string(name) +
                         "\"; the game scene copies it whatever the level");
+    for (const char* name : kFlowSceneTemplates)
+      if (!pack_.templateNamed(name))
+        faults_.add("templates/", "",
+                    "no template is called \"" + std::string(name) +
+                        "\"; the outdoor scenes, the escape run and the endings copy it");
     for (std::size_t i = 0; i < pack_.items.size(); ++i) {
       const auto& item = pack_.items[i];
       const std::string at = childPointer("", i);

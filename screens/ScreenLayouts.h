@@ -59,5 +59,8 @@ struct Hud {
   platform::GameObject* tapAndHold = nullptr;
 };
 Hud buildHud(platform::SceneKit& kit, platform::GameObject& canvas);
+// The hidden press-and-hold hint near the bottom, shown while the player has not moved yet; it
+// lets presses through to the press area.
+platform::GameObject& buildTapAndHoldHint(platform::SceneKit& kit, platform::GameObject& canvas);
 
 }  // namespace screens

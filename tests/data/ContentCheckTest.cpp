@@ -129,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](PackFiles& f) { f.templates["awards"].erase("preview-bully"); },
              "templates/: no template is called \"preview-bully\"; the game scene copies it "
              "whatever the level"},
+        Rule{"MissingTemplateOfTheScenesAroundTheCorridor",
+             [](PackFiles& f) { f.templates["scenes"].erase("room-detention"); },
+             "templates/: no template is called \"room-detention\"; the outdoor scenes, the "
+             "escape run and the endings copy it"},
         Rule{"MissingFeedbackRole",
              [](PackFiles& f) { at(f.catalog, "/Feedbacks/IOS").erase("WalkStepFeedBack"); },
              "catalog.json /Feedbacks/IOS: no feedback player for the role WalkStepFeedBack"}),
