@@ -31,6 +31,11 @@ class Checker {
         faults_.add("templates/", "",
                     "no template is called \"" + std::string(name) +
                         "\"; the game scene copies it whatever the level");
+    for (const char* name : kFlowSceneTemplates)
+      if (!pack_.templateNamed(name))
+        faults_.add("templates/", "",
+                    "no template is called \"" + std::string(name) +
+                        "\"; the outdoor scenes, the escape run and the endings copy it");
     for (std::size_t i = 0; i < pack_.items.size(); ++i) {
       const auto& item = pack_.items[i];
       const std::string at = childPointer("", i);
@@ -81,6 +86,7 @@ class Checker {
       key(file, q + "/QuestionTitle", stop.SkipByQuestions[i].QuestionTitle);
       checkOptions(file, q, stop.SkipByQuestions[i]);
     }
+    checkAnswerCount(file, at, stop);
     switch (stop.StopType) {
       case StopType::Question: {
         long long total = 0;
@@ -103,6 +109,31 @@ class Checker {
       default:
         break;
     }
+  }
+
+  // A choice screen with no answer could never close; one with more than its layout's slots
+  // would spill off its card.
+  void checkAnswerCount(const std::string& file, const std::string& at, const StopPoint& stop) {
+    std::size_t most = 0;
+    switch (stop.StopType) {
+      case StopType::Question:
+      case StopType::EmojiQuestion:
+      case StopType::FindTheDifferent:
+        most = kChoiceAnswerSlots;
+        break;
+      case StopType::YesNoQuestion:
+      case StopType::FireQuestion:
+        most = kTextAnswerSlots;
+        break;
+      default:
+        return;
+    }
+    const std::size_t count = stop.Options.size();
+    if (count < 1 || count > most)
+      faults_.add(file, at + "/Options",
+                  "a " + Helpers::toString(stop.StopType) + " stop point holds 1 to " +
+                      std::to_string(most) + " options (its screen's answer slots); found " +
+                      std::to_string(count));
   }
 
   void checkWhereIs(const std::string& file, const std::string& at, const StopPoint& stop) {

@@ -62,6 +62,9 @@ struct Hud {
   platform::GameObject* tapAndHold = nullptr;
 };
 Hud buildHud(platform::SceneKit& kit, platform::GameObject& canvas);
+// The hidden press-and-hold hint near the bottom, shown while the player has not moved yet; it
+// lets presses through to the press area.
+platform::GameObject& buildTapAndHoldHint(platform::SceneKit& kit, platform::GameObject& canvas);
 
 // --- The scores on the heads-up display (ScoreDisplays.cpp) ---------------------------------
 // The four personality meters ("Meters/DiligenceMeter" ...), each with its boost button
