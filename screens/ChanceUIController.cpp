@@ -58,7 +58,6 @@ void ChanceUIController::setUpOnce() {
       *this,
       {[this] { return services::rewards::chanceCard(*LevelAndCharacterController->_UserProfile); },
        [this] { RewardCompleted(); }});
-  chanceActions = screens::chanceDeck(LevelAndCharacterController->_UserProfile->LevelIndex);
   TryAgain->removeAllActions();
   TryAgain->addAction([this] { offer_.show(); });
   pulse_ = screens::playAdvertPulse(TryAgain->gameObject());
@@ -72,6 +71,8 @@ void ChanceUIController::turnOver(platform::Button& card) {
 }
 
 ChanceCard ChanceUIController::ClickButton() {
+  if (chanceActions.empty())
+    chanceActions = screens::chanceDeck(LevelAndCharacterController->_UserProfile->LevelIndex);
   const screens::DrawGroup group = screens::drawGroup(SelectedCardCount);
   const ChanceCard card =
       chanceActions.at(static_cast<std::size_t>(engine().random().range(group.first, group.end)));

@@ -60,8 +60,7 @@ class ChanceUIController : public platform::ComponentOf<ChanceUIController> {
  private:
   enum class Visit { FaceDown, Open, Returning, Answered };
 
-  // Once in the component's life, at its first opening: the offer, the deck and the pulse.
-  // The deck takes the level being played then; it is dealt before any card can be pressed.
+  // Once in the component's life, at its first opening: the offer and the pulse.
   void setUpOnce();
   void turnOver(platform::Button& card);
   void answer(Models::ChanceCard card);
@@ -69,6 +68,8 @@ class ChanceUIController : public platform::ComponentOf<ChanceUIController> {
   LevelRun* LevelAndCharacterController = nullptr;
   Vantorel::Managers::Settings* Settings = nullptr;
   std::int32_t SelectedCardCount = 0;
+  // The deck, dealt once for the level of the first draw: later levels of the same scene
+  // keep it.
   std::vector<Models::ChanceCard> chanceActions;
   services::BoundRewardedOffer offer_;
   platform::Tween pulse_;

@@ -260,7 +260,7 @@ TEST_F(ChanceScreen, AnAdvertThatGrantsNothingLeavesTheOpenCardAsItWas) {
   EXPECT_THAT(takeEventNames(), IsEmpty());
 }
 
-TEST_F(ChanceScreen, EveryOpeningStartsAFreshVisitOnTheDeckOfTheFirstOpeningsLevel) {
+TEST_F(ChanceScreen, EveryOpeningStartsAFreshVisitOnTheDeckDealtForTheFirstVisitsLevel) {
   profile().LevelIndex = 0;
   open(ui);
   drawCard();
