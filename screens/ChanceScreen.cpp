@@ -43,7 +43,8 @@ GameObject& openCardFace(platform::SceneKit& kit, GameObject& parent, std::strin
 GameObject& buildChanceCardUI(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& screen = screenObject(kit, canvas, "ChanceCardUI");
   auto& ui = screen.addComponent<Vantorel::Managers::ChanceUIController>();
-  GameObject& panel = card(kit, screen, "Panel", {0.5f, 0.5f}, {kCardWidth, 1000}).gameObject();
+  GameObject& panel = card(kit, screen, "Panel", {0.5f, 0.5f}, {kCardWidth, 1020}).gameObject();
+  placeFromTop(panel, kBelowTopBar, {kCardWidth, 1020});
   placeFromTop(
       text(kit, panel, "Heading", "🍀 Chance card", {0.5f, 0.5f}, {0, 0}, kHeading).gameObject(), 40,
       {kContentWidth, kHeading.size * 2});
@@ -60,6 +61,7 @@ GameObject& buildChanceCardUI(platform::SceneKit& kit, GameObject& canvas) {
         kit.panel(back.gameObject(), "Pattern", {0.5f, 0.5f}, kFaceDownCard - Vec2(24, 24));
     pattern.color = Color::white().withAlpha(0.2f);
     pattern.cornerRadius = 16;
+    pattern.blocksPresses = false;  // the card beneath takes the press
     text(kit, back.gameObject(), "Mark", "?", {0.5f, 0.5f}, kFaceDownCard,
          {84, Color::white(), true});
     ui.Buttons.push_back(&back);
@@ -78,10 +80,10 @@ GameObject& buildChanceCardUI(platform::SceneKit& kit, GameObject& canvas) {
   ui.CardOpenContainer = &open;
 
   ui.TryAgain = &rewardButton(kit, panel, "TryAgain", "Draw again", {0.5f, 0.5f});
-  placeFromTop(ui.TryAgain->gameObject(), 696, kWideButton);
+  placeFromTop(ui.TryAgain->gameObject(), 716, kWideButton);
   ui.TryAgain->gameObject().setActive(false);
   ui.Continue = &button(kit, panel, "Continue", "Continue", {0.5f, 0.5f}, palette::kPrimary);
-  placeFromTop(ui.Continue->gameObject(), 840, kWideButton);
+  placeFromTop(ui.Continue->gameObject(), 860, kWideButton);
   ui.Continue->gameObject().setActive(false);
   return screen;
 }

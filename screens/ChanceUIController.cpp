@@ -48,6 +48,7 @@ void ChanceUIController::InitializeUI() {
   for (platform::Button* card : Buttons) {
     card->removeAllActions();
     card->setInteractable(true);
+    card->gameObject().setActive(true);
     card->addAction([this, card] { turnOver(*card); });
   }
 }
@@ -64,9 +65,10 @@ void ChanceUIController::setUpOnce() {
 }
 
 void ChanceUIController::turnOver(platform::Button& card) {
-  // A card turned stays face up for the rest of the visit.
+  // A card turned is out of the row for the rest of the visit, so each draw takes another.
   card.removeAllActions();
   card.setInteractable(false);
+  card.gameObject().setActive(false);
   ClickButton();
 }
 

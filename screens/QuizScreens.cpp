@@ -68,16 +68,22 @@ std::vector<GameObject*> answers(platform::SceneKit& kit, GameObject& parent, st
   return plates;
 }
 
-// A big emoji, a heading and a line of explanation at the top of an offer page.
-void offerHeader(platform::SceneKit& kit, GameObject& p, std::string emoji, std::string heading,
-                 std::string body) {
-  placeFromTop(text(kit, p, "Emoji", std::move(emoji), {0.5f, 0.5f}, {0, 0}, {96}).gameObject(), 10,
-               {200, 130});
+// A big emoji, a heading and a line of explanation, from `top` down an offer page; its two
+// buttons go below.
+constexpr float kOfferButtonsTop = 360;
+void offerHeader(platform::SceneKit& kit, GameObject& p, float top, std::string emoji,
+                 std::string heading, std::string body) {
+  placeFromTop(text(kit, p, "Emoji", std::move(emoji), {0.5f, 0.5f}, {0, 0}, {96}).gameObject(),
+               top + 10, {200, 130});
   placeFromTop(
-      text(kit, p, "Heading", std::move(heading), {0.5f, 0.5f}, {0, 0}, kHeading).gameObject(), 150,
-      {kContentWidth, 70});
-  placeFromTop(text(kit, p, "Body", std::move(body), {0.5f, 0.5f}, {0, 0}, kBody).gameObject(), 230,
-               {kContentWidth, 100});
+      text(kit, p, "Heading", std::move(heading), {0.5f, 0.5f}, {0, 0}, kHeading).gameObject(),
+      top + 150, {kContentWidth, 70});
+  placeFromTop(text(kit, p, "Body", std::move(body), {0.5f, 0.5f}, {0, 0}, kBody).gameObject(),
+               top + 230, {kContentWidth, 100});
+}
+void offerButtons(GameObject& get, GameObject& lose, float top) {
+  placeFromTop(get, top + kOfferButtonsTop, kWideButton);
+  placeFromTop(lose, top + kOfferButtonsTop + kWideButton.y + 20, kWideButton);
 }
 
 GameObject& quizCard(platform::SceneKit& kit, GameObject& screen, float height,
@@ -112,13 +118,12 @@ GameObject& buildSkipByQuestionUI(platform::SceneKit& kit, GameObject& canvas) {
 
   GameObject& result = page(kit, panel, "ResultUI", false);
   ui.ResultUI = &result;
-  offerHeader(kit, result, "🎉", "Quiz complete!",
+  offerHeader(kit, result, 0, "🎉", "Quiz complete!",
               "Watch a short video to skip 20 steps ahead, or walk on 4 steps.");
   ui.GetItButton = &rewardButton(kit, result, "GetItButton", "Skip 20 steps", {0.5f, 0.5f});
-  placeFromTop(ui.GetItButton->gameObject(), 360, kWideButton);
   ui.LoseItButton =
       &button(kit, result, "LoseItButton", "Walk 4 steps", {0.5f, 0.5f}, palette::kPrimary);
-  placeFromTop(ui.LoseItButton->gameObject(), 504, kWideButton);
+  offerButtons(ui.GetItButton->gameObject(), ui.LoseItButton->gameObject(), 0);
   return screen;
 }
 
@@ -126,6 +131,7 @@ GameObject& buildWhereIsQuestionUI(platform::SceneKit& kit, GameObject& canvas) 
   GameObject& screen = screenObject(kit, canvas, "WhereIsQuestionUI");
   auto& ui = screen.addComponent<Vantorel::Managers::WhereIsQuestionUIController>();
   GameObject& panel = quizCard(kit, screen, 1070, ui.TitleText);
+  placeFromTop(panel, kBelowTopBar, {kCardWidth, 1070});
 
   GameObject& questions = page(kit, panel, "QuestionUI", true);
   ui.QuestionUI = &questions;
@@ -139,21 +145,24 @@ GameObject& buildWhereIsQuestionUI(platform::SceneKit& kit, GameObject& canvas) 
 
   GameObject& ready = page(kit, panel, "ReadyUI", false);
   ui.ReadyUI = &ready;
-  offerHeader(kit, ready, "🗺️", "All done!", "Want to see how many places you got right?");
+  // The ready page stands in the middle of the tall card.
+  constexpr float readyTop = 120;
+  offerHeader(kit, ready, readyTop, "🗺️", "All done!",
+              "Want to see how many places you got right?");
   ui.YesButton = &rewardButton(kit, ready, "YesButton", "Show my results", {0.5f, 0.5f});
-  placeFromTop(ui.YesButton->gameObject(), 360, kWideButton);
   ui.NoButton = &button(kit, ready, "NoButton", "No, thanks", {0.5f, 0.5f}, palette::kQuiet);
-  placeFromTop(ui.NoButton->gameObject(), 504, kWideButton);
+  offerButtons(ui.YesButton->gameObject(), ui.NoButton->gameObject(), readyTop);
 
   GameObject& result = page(kit, panel, "ResultUI", false);
   ui.ResultUI = &result;
   ui.ResultImage = &kit.rawImage(result, "ResultImage", {}, {0.5f, 0.5f}, {0, 0});
-  placeFromTop(ui.ResultImage->gameObject(), 0, {180, 180});
+  placeFromTop(ui.ResultImage->gameObject(), 0, {150, 150});
+  // Room for a title of two lines.
   ui.ResultTitle = &text(kit, result, "ResultTitle", "", {0.5f, 0.5f}, {0, 0}, kHeading);
-  placeFromTop(ui.ResultTitle->gameObject(), 196, {kContentWidth, 70});
+  placeFromTop(ui.ResultTitle->gameObject(), 160, {kContentWidth, 116});
   GameObject& rows = kit.group(result, "ResultOriginalOptions", {0.5f, 0.5f}, {0, 0});
   constexpr Vec2 rowSize{kContentWidth, 76};
-  placeFromTop(rows, 280, {kContentWidth, kResultRows * (rowSize.y + 10)});
+  placeFromTop(rows, 290, {kContentWidth, kResultRows * (rowSize.y + 10)});
   for (int i = 0; i < kResultRows; ++i) {
     auto& row = kit.panel(rows, "Row" + std::to_string(i), {0.5f, 0.5f}, {0, 0});
     row.color = palette::kPlate;
@@ -174,7 +183,7 @@ GameObject& buildWhereIsQuestionUI(platform::SceneKit& kit, GameObject& canvas) 
   ui.ResultBad = {"emoji-think"};
   ui.ContinueButton =
       &button(kit, result, "ContinueButton", "Continue", {0.5f, 0.5f}, palette::kPrimary);
-  placeFromTop(ui.ContinueButton->gameObject(), 730, kWideButton);
+  placeFromTop(ui.ContinueButton->gameObject(), 760, kWideButton);
   return screen;
 }
 

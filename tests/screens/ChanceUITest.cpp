@@ -108,11 +108,14 @@ TEST_F(ChanceScreen, OpensOnFourFaceDownCardsAndTurnsThePressedOneOver) {
   EXPECT_FALSE(shown(ui.TryAgain));
   EXPECT_EQ(pressableCards(), 4);
 
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
+
   press(ui.Buttons[2]);
   EXPECT_FALSE(shown(ui.CardContainer));
   EXPECT_TRUE(shown(ui.CardOpenContainer));
   EXPECT_NE(shownCard(), "no single open card");
   EXPECT_FALSE(ui.Buttons[2]->interactable());
+  EXPECT_FALSE(shown(ui.Buttons[2])) << "out of the row until the next visit";
   EXPECT_THAT(run().calls, IsEmpty());
 }
 
@@ -191,6 +194,7 @@ TEST_P(ChanceReveal, ContinueWaitsTwoSecondsOnlyWhileTryAgainIsOffered) {
   }
   EXPECT_TRUE(shown(ui.Continue));
   EXPECT_TRUE(ui.Continue->canBePressed());
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Adverts, ChanceReveal,

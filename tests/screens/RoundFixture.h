@@ -18,6 +18,7 @@
 #include "platform/SceneKit.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "platform/UiLayout.h"
 #include "screens/GameStyle.h"
 #include "screens/ScreenLayouts.h"
 #include "services/SceneShell.h"
@@ -86,6 +87,18 @@ class RoundFixture : public ::testing::Test {
       if (child->name() == name && child->activeSelf() && !child->isPendingDestroy())
         return child->getComponent<platform::Button>();
     return nullptr;
+  }
+  // The shown buttons under root that a finger on their centre would miss (something above
+  // takes the press), by path; empty when every one can be pressed.
+  std::vector<std::string> coveredButtons(const platform::GameObject& root) {
+    const auto widgets = platform::layOutWidgets(engine, {720, 1280});
+    std::vector<std::string> covered;
+    for (const auto& w : widgets) {
+      if (!w.object->isDescendantOf(root) || !w.object->getComponent<platform::Button>()) continue;
+      const platform::Vec2 centre{w.rect.x + w.rect.width / 2, w.rect.y + w.rect.height / 2};
+      if (platform::pressTargetAt(widgets, centre) != w.object) covered.push_back(w.object->path());
+    }
+    return covered;
   }
   static bool shown(const platform::GameObject* o) { return o && o->activeInHierarchy(); }
   static bool shown(const platform::Component* c) { return c && shown(&c->gameObject()); }

@@ -64,6 +64,7 @@ TEST_F(SkipByRound, ShowsEachQuestionWithItsAnswersCountingFromOneThenTheResultP
   EXPECT_EQ(ui.ProgressText->text, "1 / 3");
   EXPECT_EQ(ui.QuestionText->text, "Question 1?");
   EXPECT_THAT(shownAnswers(), ElementsAre("Option0: Answer 1.0", "Option1: Answer 1.1"));
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
 
   answer(1);
   EXPECT_EQ(ui.ProgressText->text, "2 / 3");
@@ -82,6 +83,7 @@ TEST_F(SkipByRound, ShowsEachQuestionWithItsAnswersCountingFromOneThenTheResultP
   EXPECT_TRUE(shown(ui.ResultUI));
   EXPECT_TRUE(ui.GetItButton->canBePressed());
   EXPECT_TRUE(ui.LoseItButton->canBePressed());
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
   EXPECT_THAT(run().calls, IsEmpty()) << "answers hand nothing back";
   EXPECT_THAT(takeEventNames(), IsEmpty());
   EXPECT_EQ(ui.OptionContainer->childCount(), 3u) << "only the laid-out plates are left";

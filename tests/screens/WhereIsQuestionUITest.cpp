@@ -92,6 +92,7 @@ TEST_F(WhereIsRound, ShowsEachPictureQuestionOnTheThreePlatesCountingFromOne) {
   EXPECT_EQ(ui.ImageSlot->picture.id, "picture-where-1");
   EXPECT_THAT(shownPlates(),
               ElementsAre("Option0: Place 1.0", "Option1: Place 1.1", "Option2: Place 1.2"));
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
   EXPECT_EQ(ui.GeniusText, "Genius!");
   EXPECT_EQ(ui.BestText, "Great!");
   EXPECT_EQ(ui.NotGoodText, "Not quite!");
@@ -123,6 +124,7 @@ TEST_F(WhereIsRound, TheDeclineShowsTwoSecondsAfterTheReadyPageAndHandsBackWitho
   EXPECT_FALSE(shown(ui.NoButton)) << "one frame early";
   frames(1);
   EXPECT_TRUE(shown(ui.NoButton));
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
 
   press(ui.NoButton);
   press(ui.NoButton);
@@ -174,6 +176,7 @@ TEST_P(WhereIsScore, TheAdvertShowsEveryAnswerMarkedAndATitleAndPictureByScore) 
   EXPECT_EQ(events[1].name, "Question Answered");
   EXPECT_THAT(takePlays(), ElementsAre("SelectionFeedBack"));
   EXPECT_THAT(run().calls, IsEmpty()) << "the results wait for Continue";
+  EXPECT_THAT(coveredButtons(ui.gameObject()), IsEmpty());
 
   press(ui.ContinueButton);
   press(ui.ContinueButton);
