@@ -50,7 +50,9 @@ class ChanceUIController : public platform::ComponentOf<ChanceUIController> {
   Models::ChanceCard ClickButton();
   // Shows Continue after waitFor seconds, bound to hand `card` to the level run.
   platform::Routine OpenContinueButton(Models::ChanceCard card, double waitFor);
-  // The Try again reward: back to the cards still face down, after a pause.
+  // The Try again reward: back to the cards still face down, after a pause. Only an open card
+  // that offers Try again takes it; a second advert's reward, or one after Continue, does
+  // nothing.
   void RewardCompleted();
   platform::Routine WaitForRewardedLoad();
 
