@@ -6,8 +6,8 @@
 #include "run/Character.h"
 #include "run/GangCharacter.h"
 #include "run/RagDoll.h"
-#include "run/Rotator.h"
 #include "run/poses.h"
+#include "screens/Rotator.h"
 
 namespace run {
 
