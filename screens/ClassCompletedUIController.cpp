@@ -72,7 +72,6 @@ void ClassCompletedUIController::onEnable() {
   gameDataController_ =
       &services::findByTag<GameDataController>(engine(), data::kGameDataTag, kWho);
   if (auto* feedback = settings_->GoodChoiceFeedBack) feedback->play();
-  makeFigure();
   Title->text = engine().localization().textWithNumber("Class Compelte UI - title", ClassIndex);
   pulse_ = screens::playAdvertPulse(GetIt->gameObject());
 
@@ -84,12 +83,14 @@ void ClassCompletedUIController::onEnable() {
 
   float targets[3];
   for (int i = 0; i < 3; ++i) {
-    const Models::PersonalityScore& entry = *profile().score(kTraits[i]);
+    const Models::PersonalityScore& entry = screens::traitScore(profile(), kTraits[i]);
     gains_[i] = entry.TempScore;
     targets[i] = static_cast<float>(entry.Score + entry.TempScore);
   }
   showGains(1);
   fill_ = startRoutine(FillSliders(targets[0], targets[1], targets[2], true));
+  // Last, so that content without a figure for this level leaves a screen that still works.
+  makeFigure();
 }
 
 void ClassCompletedUIController::onDisable() {
@@ -131,7 +132,8 @@ platform::Routine ClassCompletedUIController::FillSliders(float diligence, float
   const float targets[] = {diligence, kindness, sociabilty};
   for (int i = 0; i < 3; ++i) {
     fills_[i].settle();
-    if (fromBanked) sliders[i]->setValue(static_cast<float>(profile().score(kTraits[i])->Score));
+    if (fromBanked)
+      sliders[i]->setValue(static_cast<float>(screens::traitScore(profile(), kTraits[i]).Score));
     fills_[i] = screens::SliderFill(*sliders[i], targets[i]);
   }
   // A slider already full at the opening means the award is due: the sliders stay as they are.
@@ -165,7 +167,7 @@ void ClassCompletedUIController::RewardCompleted() {
   gameDataController_->SetUserProfile(LevelAndCharacterController->_UserProfile);
   showGains(2);
   const auto saved = [this](PersonalityType t) {
-    return static_cast<float>(profile().score(t)->Score);
+    return static_cast<float>(screens::traitScore(profile(), t).Score);
   };
   stopRoutine(fill_);
   fill_ =

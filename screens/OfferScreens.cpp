@@ -153,16 +153,16 @@ GameObject& buildBullyQuestionUI(platform::SceneKit& kit, GameObject& canvas) {
 GameObject& buildPersonalityUnlockedUI(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& screen = screenObject(kit, canvas, "PersonalityUnlockedUI");
   auto& ui = screen.addComponent<Vantorel::Managers::PersonalityUnlockedUIController>();
-  GameObject& panel = offerCard(kit, screen, "Panel", 1000);
-  heading(kit, panel, "SubTitle", "", 36, {48, palette::kReward, true});
-  heading(kit, panel, "Title", "", 110, kTitle);
-  auto& stage = previewStage(kit, panel, {0.5f, 0.5f}, 300, palette::kPlate, "🏆");
-  placeFromTop(stage.gameObject(), 190, {300, 300});
+  GameObject& panel = offerCard(kit, screen, "Panel", 950);
+  heading(kit, panel, "SubTitle", "", 32, {48, palette::kReward, true});
+  heading(kit, panel, "Title", "", 100, kTitle);
+  auto& stage = previewStage(kit, panel, {0.5f, 0.5f}, 280, palette::kPlate, "🏆");
+  placeFromTop(stage.gameObject(), 176, {280, 280});
   ui.AwardPreview = &previewPicture(kit, stage.gameObject());
   auto& line = kit.panel(panel, "Progress", {0.5f, 0.5f}, {0, 0});
   line.color = palette::kPlate;
   line.cornerRadius = 40;
-  placeFromTop(line.gameObject(), 516, {kContentWidth, 96});
+  placeFromTop(line.gameObject(), 478, {kContentWidth, 96});
   ui.PersonalityIconSlot =
       &kit.image(line.gameObject(), "PersonalityIconSlot",
                  personalityIcon(PersonalityType::Diligence), {56 / kContentWidth, 0.5f}, {68, 68});
@@ -170,7 +170,7 @@ GameObject& buildPersonalityUnlockedUI(platform::SceneKit& kit, GameObject& canv
                         {30, palette::kInk, true, platform::TextAlign::Left});
   placeInset(progress.gameObject(), 110, 4, 24, 4);
   ui.TitleForPersonlity = &progress;
-  offerButtons(kit, panel, 644, "GetIt", "Claim it", "LoseIt", "No, thanks");
+  offerButtons(kit, panel, 606, "GetIt", "Claim it", "LoseIt", "No, thanks");
   ui.SubTitle = &part<platform::Text>(panel, "SubTitle");
   ui.Title = &part<platform::Text>(panel, "Title");
   ui.GetIt = &part<platform::Button>(panel, "GetIt");
@@ -184,11 +184,11 @@ GameObject& buildPersonalityUnlockedUI(platform::SceneKit& kit, GameObject& canv
 GameObject& buildClassCompletedUI(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& screen = screenObject(kit, canvas, "ClassCompletedUI");
   auto& ui = screen.addComponent<Vantorel::Managers::ClassCompletedUIController>();
-  GameObject& panel = offerCard(kit, screen, "Panel", 1000);
-  heading(kit, panel, "Title", "", 36, {48, palette::kInk, true});
+  GameObject& panel = offerCard(kit, screen, "Panel", 950);
+  heading(kit, panel, "Title", "", 30, {48, palette::kInk, true});
   ui.Title = &part<platform::Text>(panel, "Title");
-  auto& stage = previewStage(kit, panel, {0.5f, 0.5f}, 250, palette::kPlate, "🎓");
-  placeFromTop(stage.gameObject(), 122, {250, 250});
+  auto& stage = previewStage(kit, panel, {0.5f, 0.5f}, 236, palette::kPlate, "🎓");
+  placeFromTop(stage.gameObject(), 110, {236, 236});
   ui.FigurePreview = &previewPicture(kit, stage.gameObject());
   struct Meter {
     const char* name;
@@ -207,7 +207,7 @@ GameObject& buildClassCompletedUI(platform::SceneKit& kit, GameObject& canvas) {
   for (int i = 0; i < 3; ++i) {
     const Meter& m = meters[i];
     GameObject& row = kit.group(panel, std::string(m.name) + "Row", {0.5f, 0.5f}, {0, 0});
-    placeFromTop(row, 398 + static_cast<float>(i) * 90, {kContentWidth, 80});
+    placeFromTop(row, 364 + static_cast<float>(i) * 88, {kContentWidth, 80});
     kit.image(row, "Icon", personalityIcon(m.type), {36 / kContentWidth, 0.5f}, {64, 64});
     placeInset(text(kit, row, "Name", m.name, {0.5f, 0.5f}, {0, 0},
                     {26, palette::kSoftInk, true, platform::TextAlign::Left})
@@ -224,7 +224,7 @@ GameObject& buildClassCompletedUI(platform::SceneKit& kit, GameObject& canvas) {
     slider.setWholeNumbers(true);
     ui.*m.slider = &slider;
   }
-  offerButtons(kit, panel, 690, "GetIt", "Double it!", "LoseIt", "Continue");
+  offerButtons(kit, panel, 640, "GetIt", "Double it!", "LoseIt", "Continue");
   ui.GetIt = &part<platform::Button>(panel, "GetIt");
   ui.LoseIt = &part<platform::Button>(panel, "LoseIt");
   // The bank-once button keeps a blue plate under its label, which fades in after a wait.

@@ -9,19 +9,21 @@ namespace screens {
 using Vantorel::Helpers::PersonalityType;
 using Vantorel::Models::PersonalityScore;
 
+const PersonalityScore& traitScore(const Vantorel::Models::UserProfile& profile,
+                                   PersonalityType trait) {
+  const PersonalityScore* entry = profile.score(trait);
+  if (!entry)
+    throw std::logic_error("the profile has no " + Vantorel::Helpers::toString(trait) +
+                           " score, which the store gives every profile");
+  return *entry;
+}
+
 void bankPendingGains(Vantorel::Models::UserProfile& profile, int times) {
-  constexpr PersonalityType kTraits[] = {PersonalityType::Diligence, PersonalityType::Kindness,
-                                         PersonalityType::Sociability};
-  // All three are checked before any is touched, so a broken profile is left as it was.
+  // All three are looked up before any is touched, so a broken profile is left as it was.
   std::vector<PersonalityScore> banked;
-  for (PersonalityType trait : kTraits) {
-    const PersonalityScore* entry = profile.score(trait);
-    if (!entry)
-      throw std::logic_error("banking the class's gains needs the profile's " +
-                             Vantorel::Helpers::toString(trait) +
-                             " score; the store gives every profile all four");
-    banked.push_back(*entry);
-  }
+  for (PersonalityType trait :
+       {PersonalityType::Diligence, PersonalityType::Kindness, PersonalityType::Sociability})
+    banked.push_back(traitScore(profile, trait));
   auto& list = *profile.PersonalityScores;
   for (PersonalityScore& entry : banked) {
     list.erase(std::find(list.begin(), list.end(), entry));

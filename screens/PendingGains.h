@@ -7,6 +7,9 @@
 
 namespace screens {
 
+// The profile's entry of a trait; throws, naming the trait, when it has none.
+const Vantorel::Models::PersonalityScore& traitScore(const Vantorel::Models::UserProfile& profile,
+                                                     Vantorel::Helpers::PersonalityType trait);
 // Adds `times` the pending gain of each of the three traits to its score and clears it.
 // Throws, naming the trait, when the profile lacks one of them.
 void bankPendingGains(Vantorel::Models::UserProfile& profile, int times = 1);
