@@ -13,6 +13,7 @@
 #include "platform/VirtualCamera.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
+#include "screens/BullyQuestionController.h"
 #include "screens/GameStyle.h"
 #include "screens/LevelRun.h"
 #include "screens/ScreenLayouts.h"
@@ -74,7 +75,9 @@ GameObject& preview(Engine& engine, const data::ContentPack& pack, GameObject& p
   return copy;
 }
 
-void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacterController& run) {
+// Returns the bully the bully screen copies into its preview.
+GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
+                       LevelAndCharacterController& run) {
   run.MainCamera = &camera(engine, kFollowCamera);
   run.DefaultQuestionCamera = &camera(engine, kQuestionCamera);
   // The run moves it along to the corridor's far end once the blocks are placed.
@@ -96,9 +99,9 @@ void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacter
       &preview(engine, pack, previews, data::kMaleGangTemplate, "GangForMaleSociabilty");
   run.GangForFemaleSociabilty =
       &preview(engine, pack, previews, data::kFemaleGangTemplate, "GangForFemaleSociabilty");
-  preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
-  // The detention over screen's 3D group: a stand-in student whose place and animation
-  // controller the played student's figure takes over.
+  GameObject& bully =
+      preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
+  // The detention over screen's 3D group, where the student's figure stands in.
   GameObject& detention = engine.create("DetentionOverGroup", &previews);
   const auto& models = pack.look(Vantorel::Helpers::ProfileType::Nerd, true).characters;
   if (models.empty())
@@ -113,6 +116,7 @@ void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacter
   run.KindnessTexture = screens::personalityIcon(PersonalityType::Kindness);
   run.SociabilityTexture = screens::personalityIcon(PersonalityType::Sociability);
   run.PunishmentTexture = screens::personalityIcon(PersonalityType::Punishment);
+  return bully;
 }
 
 void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
@@ -128,7 +132,7 @@ void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
   run.TapAndHoldUI = hud.tapAndHold;
 }
 
-void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run) {
+void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run, GameObject& bully) {
   GameObject& canvas = kit.canvas("Screens");
   canvas.getComponent<platform::Canvas>()->sortOrder = 1;  // over the heads-up display
   run.GoodChoiceUI = &screens::buildResultPanel(kit, canvas, "GoodChoiceUI", true);
@@ -144,6 +148,8 @@ void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run) {
   run.ChanceCardUI = &screens::buildChanceCardUI(kit, canvas);
   run.UnlockedUI = &screens::buildUnlockedUI(kit, canvas);
   run.BullyQuestionUI = &screens::buildBullyQuestionUI(kit, canvas);
+  run.BullyQuestionUI->getComponent<Vantorel::Managers::BullyQuestionController>()
+      ->BullyForRenderTexture = &bully;
   run.ClassCompletedUI = &screens::buildClassCompletedUI(kit, canvas);
   run.PersonalityUnlockedUI = &screens::buildPersonalityUnlockedUI(kit, canvas);
   // The screens that can follow another come last, to be drawn over it.
@@ -159,10 +165,10 @@ void buildGameScene(Engine& engine, const data::ContentPack& pack) {
   GameObject& manager = engine.create("GameManager");
   manager.setTag(screens::kGameManagerTag);
   auto& run = manager.addComponent<LevelAndCharacterController>();
-  buildWorld(engine, pack, run);
+  GameObject& bully = buildWorld(engine, pack, run);
   platform::SceneKit kit(engine, screens::overlayStyle());
   buildHud(kit, run);
-  buildScreens(kit, run);
+  buildScreens(kit, run, bully);
 }
 
 }  // namespace run
