@@ -98,6 +98,13 @@ class Checker {
                           std::to_string(total));
         break;
       }
+      case StopType::SkipByQuestion:
+        for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i)
+          if (stop.SkipByQuestions[i].Options.empty())
+            faults_.add(file, at + "/SkipByQuestions/" + std::to_string(i) + "/Options",
+                        "a skip-by question needs an answer: only an answer goes on to the "
+                        "next question");
+        break;
       case StopType::WhereIsQuestion:
         checkWhereIs(file, at, stop);
         break;

@@ -2,18 +2,18 @@
 
 #include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/FindByTag.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
 void CanvasMainController::onStart() {
-  GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, "the top bar");
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the top bar");
+  GameDataController = &services::findByTag<Managers::GameDataController>(
+      engine(), data::kGameDataTag, "the top bar");
+  Settings = &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the top bar");
   for (auto* button : {ProfileButton, KeyButton})
     button->addAction([this] { JourneyUI->setActive(true); });
   if (GearButton) GearButton->addAction([this] { SettingsUI->setActive(true); });

@@ -7,7 +7,6 @@
 #include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "flow/EndingStudent.h"
-#include "flow/FindByTag.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -19,6 +18,7 @@
 #include "platform/Tweens.h"
 #include "platform/VirtualCamera.h"
 #include "services/AnalyticsEvents.h"
+#include "services/FindByTag.h"
 #include "services/RewardDescriptions.h"
 
 namespace Vantorel::Managers {
@@ -50,9 +50,9 @@ void EndingHappyManager::onStart() {
                {[this] { return services::rewards::happyEnding(*UserProfile, LastLevelIndex + 1); },
                 [this] { RewardCompleted(); }});
 
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, kWho);
+  Settings = &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag, kWho);
   GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, kWho);
+      &services::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, kWho);
   UserData = GameDataController->LoadGame();
   UserProfile = GameDataController->SelectedProfile;
   // Past the line's end is its end: the last level is the one completed.

@@ -9,7 +9,6 @@
 #include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "flow/EndingStudent.h"
-#include "flow/FindByTag.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -17,6 +16,7 @@
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
 #include "services/AnalyticsEvents.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -24,9 +24,9 @@ using Helpers::PersonalityType;
 
 void EndingSadManager::onStart() {
   const std::string who = "the sad ending's manager";
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, who);
+  Settings = &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag, who);
   GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, who);
+      &services::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, who);
   UserData = GameDataController->LoadGame();
   UserProfile = GameDataController->SelectedProfile;
   data::startLineOverWhenPlayed(*GameDataController, *Settings, UserProfile);

@@ -4,7 +4,6 @@
 
 #include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/FindByTag.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -14,6 +13,7 @@
 #include "platform/Text.h"
 #include "run/CorridorLayout.h"
 #include "run/PressHandler.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -31,8 +31,8 @@ platform::ParticleEffect* effectIn(platform::GameObject& parent, const char* chi
 }  // namespace
 
 void EscapeController::onStart() {
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag,
-                                                  "the escape run's controller");
+  Settings = &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag,
+                                                      "the escape run's controller");
   StepCount->text = std::to_string(TotalStepCountForUI);
   if (StepCountFeedback) StepCountFeedback->initialize();
   StudentCharacterAnimator = StudentCharacter->getComponentInSubtree<platform::Animator>(true);

@@ -3,13 +3,13 @@
 #include "data/GameDataController.h"
 #include "data/Preferences.h"
 #include "data/SceneNames.h"
-#include "flow/FindByTag.h"
 #include "platform/AdsKit.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/ReferenceMap.h"
 #include "platform/ReviewKit.h"
 #include "platform/Weak.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -24,8 +24,8 @@ void showOneOf(platform::Button& first, platform::Button& second, bool showFirst
 }  // namespace
 
 void OptionsUIController::SetMenu() {
-  GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, "the options");
+  GameDataController = &services::findByTag<Managers::GameDataController>(
+      engine(), data::kGameDataTag, "the options");
   const auto& userData = *GameDataController->UserData;
   showOneOf(*SoundOff, *SoundOn, userData.SoundOff);
   showOneOf(*HapticOff, *HapticOn, userData.HapticOff);

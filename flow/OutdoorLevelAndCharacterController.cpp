@@ -4,7 +4,6 @@
 #include "data/LevelLine.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/FindByTag.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -13,6 +12,7 @@
 #include "platform/VirtualCamera.h"
 #include "run/CorridorLayout.h"
 #include "run/PressHandler.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -33,9 +33,9 @@ const std::string kWho = "the outdoor scene's controller";
 
 void OutdoorLevelAndCharacterController::onCreate() {
   InitializeFeedbacks();
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, kWho);
+  Settings = &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag, kWho);
   GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, kWho);
+      &services::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, kWho);
   _UserData = GameDataController->LoadGame();
   _UserProfile = GameDataController->SelectedProfile;
   data::startLineOverWhenPlayed(*GameDataController, *Settings, _UserProfile);

@@ -2,7 +2,6 @@
 
 #include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/FindByTag.h"
 #include "flow/ProfileProgress.h"
 #include "flow/ProfileScene.h"
 #include "platform/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ReferenceMap.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -35,8 +35,8 @@ ProfileChoice::Card ProfileChoice::card(ProfileType type) const {
 void ProfileChoice::findSceneObjectsByTag(const std::string& who) {
   platform::Engine& engine = owner().engine();
   GameDataController =
-      &flow::findByTag<Managers::GameDataController>(engine, data::kGameDataTag, who);
-  Settings = &flow::findByTag<Managers::Settings>(engine, data::kSettingsTag, who);
+      &services::findByTag<Managers::GameDataController>(engine, data::kGameDataTag, who);
+  Settings = &services::findByTag<Managers::Settings>(engine, data::kSettingsTag, who);
 }
 
 void ProfileChoice::initializeChoiceFeedback() {

@@ -3,9 +3,9 @@
 #include "data/GameDataController.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/FindByTag.h"
 #include "flow/ProfileScene.h"
 #include "platform/Engine.h"
+#include "services/FindByTag.h"
 
 namespace Vantorel::Managers {
 
@@ -18,9 +18,10 @@ std::string StartController::routeAndRepair() {
 }
 
 void StartController::onStart() {
-  GameDataController = &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag,
-                                                                      "the start scene");
-  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the start scene");
+  GameDataController = &services::findByTag<Managers::GameDataController>(
+      engine(), data::kGameDataTag, "the start scene");
+  Settings =
+      &services::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the start scene");
   engine().loadScene(routeAndRepair());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/VirtualCamera.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
+#include "screens/BullyQuestionController.h"
 #include "screens/GameStyle.h"
 #include "screens/LevelRun.h"
 #include "screens/ScreenLayouts.h"
@@ -74,9 +75,15 @@ GameObject& preview(Engine& engine, const data::ContentPack& pack, GameObject& p
   return copy;
 }
 
-// Returns the detention over screen's 3D group.
-GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
-                       LevelAndCharacterController& run) {
+// The previews the screens are handed: the bully the bully screen copies into its preview, and
+// the detention over screen's 3D group.
+struct ScreenPreviews {
+  GameObject& bully;
+  GameObject& detentionOverGroup;
+};
+
+ScreenPreviews buildWorld(Engine& engine, const data::ContentPack& pack,
+                          LevelAndCharacterController& run) {
   run.MainCamera = &camera(engine, kFollowCamera);
   run.DefaultQuestionCamera = &camera(engine, kQuestionCamera);
   // The run moves it along to the corridor's far end once the blocks are placed.
@@ -98,9 +105,9 @@ GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
       &preview(engine, pack, previews, data::kMaleGangTemplate, "GangForMaleSociabilty");
   run.GangForFemaleSociabilty =
       &preview(engine, pack, previews, data::kFemaleGangTemplate, "GangForFemaleSociabilty");
-  preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
-  // The detention over screen's 3D group: a stand-in student whose place and animation
-  // controller the played student's figure takes over.
+  GameObject& bully =
+      preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
+  // The detention over screen's 3D group, where the student's figure stands in.
   GameObject& detention = engine.create("DetentionOverGroup", &previews);
   const auto& models = pack.look(Vantorel::Helpers::ProfileType::Nerd, true).characters;
   if (models.empty())
@@ -115,7 +122,7 @@ GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
   run.KindnessTexture = screens::personalityIcon(PersonalityType::Kindness);
   run.SociabilityTexture = screens::personalityIcon(PersonalityType::Sociability);
   run.PunishmentTexture = screens::personalityIcon(PersonalityType::Punishment);
-  return detention;
+  return {bully, detention};
 }
 
 void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
@@ -132,7 +139,7 @@ void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
 }
 
 void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run,
-                  GameObject& detentionOverGroup) {
+                  const ScreenPreviews& previews) {
   GameObject& canvas = kit.canvas("Screens");
   canvas.getComponent<platform::Canvas>()->sortOrder = 1;  // over the heads-up display
   run.GoodChoiceUI = &screens::buildResultPanel(kit, canvas, "GoodChoiceUI", true);
@@ -148,12 +155,14 @@ void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run,
   run.ChanceCardUI = &screens::buildChanceCardUI(kit, canvas);
   run.UnlockedUI = &screens::buildUnlockedUI(kit, canvas);
   run.BullyQuestionUI = &screens::buildBullyQuestionUI(kit, canvas);
+  run.BullyQuestionUI->getComponent<Vantorel::Managers::BullyQuestionController>()
+      ->BullyForRenderTexture = &previews.bully;
   run.ClassCompletedUI = &screens::buildClassCompletedUI(kit, canvas);
   run.PersonalityUnlockedUI = &screens::buildPersonalityUnlockedUI(kit, canvas);
   // The screens that can follow another come last, to be drawn over it.
   run.DetentionAlertUI = &screens::buildDetentionAlertUI(kit, canvas);
   run.RecoverUI = &screens::buildRecoverUI(kit, canvas);
-  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas, detentionOverGroup);
+  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas, previews.detentionOverGroup);
 }
 
 }  // namespace
@@ -163,10 +172,10 @@ void buildGameScene(Engine& engine, const data::ContentPack& pack) {
   GameObject& manager = engine.create("GameManager");
   manager.setTag(screens::kGameManagerTag);
   auto& run = manager.addComponent<LevelAndCharacterController>();
-  GameObject& detentionOverGroup = buildWorld(engine, pack, run);
+  const ScreenPreviews previews = buildWorld(engine, pack, run);
   platform::SceneKit kit(engine, screens::overlayStyle());
   buildHud(kit, run);
-  buildScreens(kit, run, detentionOverGroup);
+  buildScreens(kit, run, previews);
 }
 
 }  // namespace run

@@ -8,9 +8,9 @@
 #include "run/DoorSwing.h"
 #include "run/GangCharacter.h"
 #include "run/RagDoll.h"
-#include "run/Rotator.h"
 #include "run/Walker.h"
 #include "run/poses.h"
+#include "screens/Rotator.h"
 
 namespace run {
 

@@ -5,21 +5,15 @@
 #include "data/Settings.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/FeedbackPlayer.h"
 #include "platform/RawImage.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
+#include "screens/CatalogFeedback.h"
 #include "services/RewardDescriptions.h"
 
 namespace Vantorel::Managers {
 
 using Helpers::PersonalityType;
-
-namespace {
-void play(platform::FeedbackPlayer* player) {
-  if (player) player->play();
-}
-}  // namespace
 
 BoostOffer boostOfferOf(PersonalityType type) {
   switch (type) {
@@ -40,7 +34,7 @@ void PersonalityBuyUIController::onStart() {
       *this, {[this] { return services::rewards::personalityBoost(*UserProfile, PersonalityType); },
               [this] { RewardCompleted(); }});
   ContinueButton->addAction([this] {
-    play(Settings->BadChoiceFeedBack);
+    screens::playFeedback(Settings, &Managers::Settings::BadChoiceFeedBack);
     gameObject().setActive(false);
   });
   GetButton->addAction([this] { offer_.show(); });
@@ -49,7 +43,7 @@ void PersonalityBuyUIController::onStart() {
 void PersonalityBuyUIController::findSceneObjects() {
   GameDataController =
       engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
-  Settings = engine().findComponentWithTag<Managers::Settings>(data::kSettingsTag);
+  Settings = screens::findSettings(engine());
   UserProfile = GameDataController->SelectedProfile;
 }
 
@@ -73,7 +67,7 @@ void PersonalityBuyUIController::RewardCompleted() {
     if (entry.PersonalityType == PersonalityType) entry.Score += raise;
   UserProfile = GameDataController->SetUserProfile(UserProfile);
   gameObject().setActive(false);
-  play(Settings->GoodChoiceFeedBack);
+  screens::playFeedback(Settings, &Managers::Settings::GoodChoiceFeedBack);
 }
 
 void PersonalityBuyUIController::remapReferences(platform::ReferenceMap& map) {

@@ -1,28 +1,19 @@
 #include "screens/PersonalityUIController.h"
 
-#include <algorithm>
-
 #include "data/GameDataController.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/FeedbackPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Slider.h"
-#include "platform/Tweens.h"
-#include "screens/Banking.h"
+#include "screens/CatalogFeedback.h"
+#include "screens/PendingGains.h"
 
 namespace Vantorel::Managers {
 
 using Helpers::PersonalityType;
-
-namespace {
-// The small sideways shake of a slider at each step.
-constexpr float kShakeTime = 0.1f;
-const platform::Vec3 kShake{6, 0, 0};
-}  // namespace
 
 void PersonalityUIController::onStart() {
   findSceneObjects();
@@ -30,64 +21,46 @@ void PersonalityUIController::onStart() {
 }
 
 void PersonalityUIController::findSceneObjects() {
-  Settings = engine().findComponentWithTag<Managers::Settings>(data::kSettingsTag);
+  Settings = screens::findSettings(engine());
   GameDataController =
       engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
 }
 
 void PersonalityUIController::onEnable() {
   findSceneObjects();
-  if (Settings->GoodChoiceFeedBack) Settings->GoodChoiceFeedBack->play();
+  screens::playFeedback(Settings, &Managers::Settings::GoodChoiceFeedBack);
   const auto profile = GameDataController->SelectedProfile;
-  const std::pair<PersonalityType, platform::Slider*> bars[] = {
-      {PersonalityType::Diligence, DiligenceSlider},
-      {PersonalityType::Kindness, KindnessSlider},
-      {PersonalityType::Sociability, SociabilitySlider}};
+  const PersonalityType traits[] = {PersonalityType::Diligence, PersonalityType::Kindness,
+                                    PersonalityType::Sociability};
+  platform::Slider* sliders[] = {DiligenceSlider, KindnessSlider, SociabilitySlider};
   const int awardPoints[] = {Settings->DiligenceRewardPoint, Settings->KindnessRewardPoint,
                              Settings->SociabiltyRewardPoint};
-  std::int32_t targets[] = {0, 0, 0};
+  std::int32_t targets[3];
   for (int i = 0; i < 3; ++i) {
-    const auto* entry = profile->score(bars[i].first);
-    if (!entry) continue;
-    bars[i].second->setMaxValue(static_cast<float>(awardPoints[i]));
-    bars[i].second->setValue(static_cast<float>(entry->Score));
-    targets[i] = entry->Score + entry->TempScore;
+    const auto& entry = screens::traitScore(*profile, traits[i]);
+    sliders[i]->setMaxValue(static_cast<float>(awardPoints[i]));
+    sliders[i]->setValue(static_cast<float>(entry.Score));
+    targets[i] = entry.Score + entry.TempScore;
   }
   startRoutine(FillSliders(targets[0], targets[1], targets[2]));
-  if (screens::bankPendingGains(*profile).any()) GameDataController->SetUserProfile(profile);
+  screens::bankPendingGains(*profile);
+  GameDataController->SetUserProfile(profile);
 }
 
 platform::Routine PersonalityUIController::FillSliders(std::int32_t diligence,
                                                        std::int32_t kindness,
                                                        std::int32_t sociabilty) {
+  platform::Slider* sliders[] = {DiligenceSlider, KindnessSlider, SociabilitySlider};
+  const std::int32_t targets[] = {diligence, kindness, sociabilty};
+  for (int i = 0; i < 3; ++i) {
+    fills_[i].settle();
+    fills_[i] = screens::SliderFill(*sliders[i], static_cast<float>(targets[i]));
+  }
   co_await platform::wait(kFillDelay);
-  struct Bar {
-    platform::Slider* slider;
-    float target;
-    platform::Vec3 home;
-    platform::Tween shake;
-    bool canStep() const {
-      return slider->value() < target && slider->value() < slider->maxValue();
-    }
-  };
-  Bar bars[] = {{DiligenceSlider, static_cast<float>(diligence), {}, {}},
-                {KindnessSlider, static_cast<float>(kindness), {}, {}},
-                {SociabilitySlider, static_cast<float>(sociabilty), {}, {}}};
-  for (Bar& bar : bars) bar.home = bar.slider->gameObject().transform().localPosition();
-  const auto anyCanStep = [&bars] {
-    return std::any_of(std::begin(bars), std::end(bars), [](const Bar& b) { return b.canStep(); });
-  };
-  for (int step = std::max({diligence, kindness, sociabilty}); step > 0 && anyCanStep(); --step) {
+  for (bool moved = true; moved;) {
     co_await platform::wait(kFillStep);
-    for (Bar& bar : bars) {
-      if (!bar.canStep()) continue;
-      bar.slider->setValue(bar.slider->value() + 1);
-      // Each shake starts where the bar belongs, so shakes that overlap never move it for good.
-      bar.shake.kill();
-      bar.slider->gameObject().transform().setLocalPosition(bar.home);
-      bar.shake =
-          platform::shakePosition(bar.slider->gameObject(), kShakeTime, kShake, 3, 90, false, true);
-    }
+    moved = false;
+    for (auto& fill : fills_) moved = fill.stepUp() || moved;
   }
 }
 

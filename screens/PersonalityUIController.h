@@ -1,12 +1,13 @@
 #pragma once
 // The slider panel: the three traits' progress towards their awards. It starts hidden; each
-// showing banks the pending gains once (screens/Banking.h), saves the profile, and fills the
-// sliders from the old banked values to the new ones, one point every 0.05 s after a second.
-// Its close button hides it.
+// showing banks the pending gains once (screens/PendingGains.h), saves the profile, and fills
+// the sliders from the old banked values to the new ones, one point every 0.05 s after a
+// second. Its close button hides it.
 #include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "screens/SliderFill.h"
 
 namespace platform {
 class Button;
@@ -44,6 +45,7 @@ class PersonalityUIController : public platform::ComponentOf<PersonalityUIContro
 
   Managers::GameDataController* GameDataController = nullptr;
   Managers::Settings* Settings = nullptr;
+  screens::SliderFill fills_[3];
 };
 
 }  // namespace Vantorel::Managers

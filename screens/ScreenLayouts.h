@@ -30,8 +30,10 @@ platform::GameObject& buildFireQuestionUI(platform::SceneKit& kit, platform::Gam
 platform::GameObject& buildSkipByQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildWhereIsQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 
-// --- Offers (OfferScreens.cpp) --------------------------------------------------------------
+// --- Chance card (ChanceScreen.cpp) ---------------------------------------------------------
 platform::GameObject& buildChanceCardUI(platform::SceneKit& kit, platform::GameObject& canvas);
+
+// --- Offers (OfferScreens.cpp) --------------------------------------------------------------
 platform::GameObject& buildUnlockedUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildBullyQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildPersonalityUnlockedUI(platform::SceneKit& kit,

@@ -15,7 +15,7 @@ platform::RewardedRequest::RewardCallback rewardCallback(platform::Component& ow
   return [owner = platform::Weak<platform::Component>(&owner), handler = std::move(handler)](
              const std::string&, const platform::Reward&) {
     platform::Component* screen = owner.get();
-    if (!screen) return;
+    if (!screen || !handler.takes()) return;
     logEvent(screen->engine(), "rv_complete", handler.describe());
     handler.grant();
   };

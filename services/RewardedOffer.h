@@ -21,6 +21,9 @@ namespace services {
 struct RewardHandler {
   std::function<platform::EventParams()> describe;
   std::function<void()> grant;
+  // Whether the screen still takes a reward. One it no longer takes, such as a second
+  // advert's after the opening has answered, is dropped unlogged.
+  std::function<bool()> takes = [] { return true; };
 };
 
 class BoundRewardedOffer {

@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "chapters/nerd-1.json /StopPoints/2/SkipByQuestions/0/Options: a where-is question "
              "needs at least 3 options (the screen shows three); found 2"},
+        Rule{"SkipByQuestionWithoutAnswers",
+             [](PackFiles& f) {
+               at(f.chapters["rich-1"], "/StopPoints/2/StopType") = "SkipByQuestion";
+               at(f.chapters["rich-1"], "/StopPoints/2/SkipByQuestions/0/Options") = json::array();
+             },
+             "chapters/rich-1.json /StopPoints/2/SkipByQuestions/0/Options: a skip-by question "
+             "needs an answer"},
         Rule{"WhereIsWithMoreQuestionsThanRows",
              [](PackFiles& f) {
                auto& questions = at(f.chapters["nerd-1"], "/StopPoints/2/SkipByQuestions");

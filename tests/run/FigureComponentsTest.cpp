@@ -11,8 +11,8 @@
 #include "platform/GameObject.h"
 #include "run/AttachLineRenderer.h"
 #include "run/RagDoll.h"
-#include "run/Rotator.h"
 #include "run/poses.h"
+#include "screens/Rotator.h"
 
 namespace {
 

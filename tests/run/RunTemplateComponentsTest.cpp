@@ -10,9 +10,9 @@
 #include "run/Character.h"
 #include "run/GangCharacter.h"
 #include "run/RagDoll.h"
-#include "run/Rotator.h"
 #include "run/RunTemplateComponents.h"
 #include "run/poses.h"
+#include "screens/Rotator.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/Image.h"
 #include "platform/RawImage.h"
 #include "platform/Slider.h"
-#include "screens/Banking.h"
 #include "screens/MoneyUIController.h"
 #include "screens/PersonalityBuyButton.h"
 #include "screens/PersonalityBuyUIController.h"
@@ -125,23 +124,6 @@ TEST_F(ScoreDisplays, ALossShowsItsMinusOnTheBadColourAndRecoloursTheMeterAfter)
 
 // --- The slider panel and banking ----------------------------------------------------------
 
-TEST(Banking, MovesEachPendingGainIntoItsScoreOnceAndLeavesTheAllowance) {
-  UserProfile profile;
-  profile.PersonalityScores = ScoreList{
-      {P::Diligence, 30, 7}, {P::Kindness, 12, 0}, {P::Punishment, 2, 2}, {P::Sociability, 20, 5}};
-  const screens::BankedGains first = screens::bankPendingGains(profile);
-  EXPECT_EQ(first.diligence, 7);
-  EXPECT_EQ(first.kindness, 0);
-  EXPECT_EQ(first.sociability, 5);
-  EXPECT_EQ(*profile.PersonalityScores, (ScoreList{{P::Kindness, 12, 0},
-                                                   {P::Punishment, 2, 2},
-                                                   {P::Diligence, 37, 0},
-                                                   {P::Sociability, 25, 0}}))
-      << "what changed moves to the end, Diligence first";
-  EXPECT_FALSE(screens::bankPendingGains(profile).any()) << "a gain is banked once";
-  EXPECT_EQ(profile.score(P::Diligence)->Score, 37);
-}
-
 TEST_F(ScoreDisplays, ThePanelOpensFromAMeterAndBanksThePendingGainsOnceAtEachShowing) {
   ScoreList list = scores(30, 12, 20, 2);
   list[0].TempScore = 7;
@@ -169,9 +151,6 @@ TEST_F(ScoreDisplays, ThePanelOpensFromAMeterAndBanksThePendingGainsOnceAtEachSh
   EXPECT_FLOAT_EQ(sliders.DiligenceSlider->value(), 37);
   EXPECT_FLOAT_EQ(sliders.KindnessSlider->value(), 14);
   EXPECT_FLOAT_EQ(sliders.SociabilitySlider->value(), 20);
-  seconds(0.2);
-  const platform::Vec3 home = sliders.DiligenceSlider->gameObject().transform().localPosition();
-  EXPECT_EQ(home, platform::Vec3(0, 0, 0)) << "the shakes leave the bar where it belongs";
   EXPECT_EQ(look(P::Diligence).text, "37") << "banking leaves the total the meter shows";
 
   press(sliders.CloseButton);

@@ -49,6 +49,22 @@ TEST_F(Offers, FormALogsRvCompleteOnceBeforeEachGrant) {
   EXPECT_EQ(kit.takeEvents().size(), 2u);
 }
 
+TEST_F(Offers, ARewardTheScreenNoLongerTakesIsDroppedUnlogged) {
+  bool answered = false;
+  RewardHandler once = screen.handler("Class Completed Reward");
+  once.takes = [&] { return !answered; };
+  once.grant = [&, grant = once.grant] {
+    grant();
+    answered = true;
+  };
+  screen.bound.setUp(screen, once);
+  screen.bound.show();
+  screen.bound.show();
+  engine.step(kFrame);
+  EXPECT_EQ(screen.granted, std::vector<std::string>{"Class Completed Reward after rv_complete"});
+  EXPECT_EQ(kit.takeEvents().size(), 1u);
+}
+
 TEST_F(Offers, FormBGrantsWithTheHandlerOfThePressThatShowedTheAdvert) {
   screen.perPress.renew(screen);
   kit.setNextOutcome(HeadlessAdsKit::Outcome::Close);

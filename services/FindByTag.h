@@ -1,12 +1,12 @@
 #pragma once
-// The scene-wide objects a flow component finds when it starts, or an error that says which
+// The scene-wide objects a component finds when it starts, or an error that says which
 // scene object is missing and where to add it.
 #include <stdexcept>
 #include <string>
 
 #include "platform/Engine.h"
 
-namespace flow {
+namespace services {
 
 template <class T>
 T& findByTag(platform::Engine& engine, const char* tag, const std::string& who) {
@@ -18,4 +18,4 @@ T& findByTag(platform::Engine& engine, const char* tag, const std::string& who) 
   return *found;
 }
 
-}  // namespace flow
+}  // namespace services

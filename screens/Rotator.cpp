@@ -1,4 +1,4 @@
-#include "run/Rotator.h"
+#include "screens/Rotator.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
