@@ -8,12 +8,13 @@
 
 namespace Vantorel::Managers {
 
-void DetentionAlertUIController::onStart() {
+void DetentionAlertUIController::onCreate() {
   offer_.setUp(*this, {[this] {
                          return services::rewards::detentionAlert(
                              *LevelAndCharacterController->_UserProfile, qOrder);
                        },
-                       [this] { RewardCompleted(); }});
+                       [this] { RewardCompleted(); },
+                       [this] { return !answer_.taken() && isActiveAndEnabled(); }});
   if (RidItButton) RidItButton->addAction([this] { offer_.show(); });
   if (IgnoreButton) IgnoreButton->addAction([this] { answerOnce(false); });
 }

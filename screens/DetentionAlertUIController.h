@@ -38,7 +38,7 @@ class DetentionAlertUIController : public platform::ComponentOf<DetentionAlertUI
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
   void onEnable() override;
 
  private:

@@ -22,13 +22,18 @@ void DetentionOverUIController::onEnable() {
     pulse_ = screens::playAdvertPulse(ContinueButton->gameObject());
 }
 
-void DetentionOverUIController::onStart() {
+void DetentionOverUIController::onCreate() {
   offer_.setUp(*this, {[this] { return services::rewards::detentionOver(*UserProfile); },
-                       [this] { RewardCompleted(); }});
-  findSceneObjects();
-  makeFigure();
+                       [this] { RewardCompleted(); },
+                       [this] { return !decision_.taken() && isActiveAndEnabled(); }});
   if (RestartButton) RestartButton->addAction([this] { RestartLevel(); });
   if (ContinueButton) ContinueButton->addAction([this] { offer_.show(); });
+}
+
+void DetentionOverUIController::onStart() {
+  // The level run hands itself over right after the first opening: its profile's figure.
+  findSceneObjects();
+  makeFigure();
 }
 
 void DetentionOverUIController::onDisable() {

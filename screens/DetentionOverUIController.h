@@ -47,6 +47,7 @@ class DetentionOverUIController : public platform::ComponentOf<DetentionOverUICo
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
+  void onCreate() override;
   void onStart() override;
   void onEnable() override;
   void onDisable() override;

@@ -13,7 +13,7 @@
 
 namespace Vantorel::Managers {
 
-void MoneyUIController::onStart() {
+void MoneyUIController::onCreate() {
   GameDataController =
       engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
   Settings = engine().findComponentWithTag<Managers::Settings>(data::kSettingsTag);

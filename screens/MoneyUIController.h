@@ -25,7 +25,7 @@ class MoneyUIController : public platform::ComponentOf<MoneyUIController> {
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
   void onUpdate() override;
 
  private:

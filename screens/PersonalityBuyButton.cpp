@@ -7,7 +7,7 @@
 
 namespace Vantorel::Managers {
 
-void PersonalityBuyButton::onStart() {
+void PersonalityBuyButton::onCreate() {
   if (auto* screen = engine().findComponent<PersonalityBuyUIController>(true))
     PersonaltyBuyUI = &screen->gameObject();
   Button->addAction([this] { openBoostScreen(); });

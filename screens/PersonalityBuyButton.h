@@ -20,7 +20,7 @@ class PersonalityBuyButton : public platform::ComponentOf<PersonalityBuyButton> 
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
 
  private:
   void openBoostScreen();

@@ -29,10 +29,11 @@ BoostOffer boostOfferOf(PersonalityType type) {
   return {"GET +1", "Claim of discipline", 1};
 }
 
-void PersonalityBuyUIController::onStart() {
+void PersonalityBuyUIController::onCreate() {
   offer_.setUp(
-      *this, {[this] { return services::rewards::personalityBoost(*UserProfile, PersonalityType); },
-              [this] { RewardCompleted(); }});
+      *this,
+      {[this] { return services::rewards::personalityBoost(*UserProfile, PersonalityType); },
+       [this] { RewardCompleted(); }, [this] { return !boost_.taken() && isActiveAndEnabled(); }});
   ContinueButton->addAction([this] {
     screens::playFeedback(Settings, &Managers::Settings::BadChoiceFeedBack);
     gameObject().setActive(false);

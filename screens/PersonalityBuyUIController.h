@@ -44,7 +44,7 @@ class PersonalityBuyUIController : public platform::ComponentOf<PersonalityBuyUI
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
   void onEnable() override;
 
  private:

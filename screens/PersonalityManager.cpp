@@ -21,12 +21,15 @@ ScoreBand scoreBandOf(Helpers::PersonalityType type, std::int32_t total) {
   return ScoreBand::Good;
 }
 
+void PersonalityManager::onCreate() {
+  if (OpenButton && PersonalityUI)
+    OpenButton->addAction([this] { PersonalityUI->setActive(true); });
+}
+
 void PersonalityManager::onStart() {
   ScoreChangeParent = ScoreChange->gameObject().parent();
   GameDataController =
       engine().findComponentWithTag<Managers::GameDataController>(data::kGameDataTag);
-  if (OpenButton && PersonalityUI)
-    OpenButton->addAction([this] { PersonalityUI->setActive(true); });
   if (std::int32_t value = 0; total(value) && value != LastScore) {
     LastScore = value;
     Score->text = std::to_string(LastScore);

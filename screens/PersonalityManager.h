@@ -48,6 +48,7 @@ class PersonalityManager : public platform::ComponentOf<PersonalityManager> {
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
+  void onCreate() override;
   void onStart() override;
   void onUpdate() override;
 

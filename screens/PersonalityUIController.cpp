@@ -15,7 +15,7 @@ namespace Vantorel::Managers {
 
 using Helpers::PersonalityType;
 
-void PersonalityUIController::onStart() {
+void PersonalityUIController::onCreate() {
   findSceneObjects();
   if (CloseButton) CloseButton->addAction([this] { gameObject().setActive(false); });
 }

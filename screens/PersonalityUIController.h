@@ -37,7 +37,7 @@ class PersonalityUIController : public platform::ComponentOf<PersonalityUIContro
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
   void onEnable() override;
 
  private:

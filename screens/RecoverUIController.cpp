@@ -20,9 +20,10 @@ namespace {
 const char* const kContinueLabel = "School life is about to over - button 1";
 }  // namespace
 
-void RecoverUIController::onStart() {
+void RecoverUIController::onCreate() {
   offer_.setUp(*this, {[this] { return services::rewards::recovery(*UserProfile); },
-                       [this] { RewardCompleted(); }});
+                       [this] { RewardCompleted(); },
+                       [this] { return !decision_.taken() && isActiveAndEnabled(); }});
   takeSelectedProfile();
   if (RestartButton) RestartButton->addAction([this] { RestartLevel(); });
   if (ContinueButton) ContinueButton->addAction([this] { offer_.show(); });

@@ -50,7 +50,7 @@ class RecoverUIController : public platform::ComponentOf<RecoverUIController> {
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
-  void onStart() override;
+  void onCreate() override;
   void onEnable() override;
 
  private:

@@ -112,6 +112,20 @@ TEST_F(DetentionScreens, TheAlertsAdvertAppliesTheAnswerWithoutItsPunishmentAndL
   EXPECT_FALSE(shown(&alert));
 }
 
+TEST_F(DetentionScreens, TheAlertsAdvertTakesAPressInTheFrameItOpens) {
+  GameObject* alert = nullptr;
+  open([&](platform::SceneKit& kit,
+           GameObject& c) { alert = &screens::buildDetentionAlertUI(kit, c); },
+       scores(20, 20, 20, 3));
+  alert->setActive(true);
+  auto& screen = *alert->getComponent<DetentionAlertUIController>();
+  screen.LevelAndCharacterController = run;
+  screen.QuestionOption = punished();
+  screen.RidItButton->runActions();  // before the screen's first frame
+  frames(1);
+  EXPECT_THAT(run->calls, ElementsAre("WaitForFeedbackQuestionUI(-3, Skip class, true)"));
+}
+
 TEST_F(DetentionScreens, AnAdvertThatGrantsNothingLeavesTheAlertOpenWithBothChoices) {
   auto& alert = openAlert(punished());
   for (auto outcome :
