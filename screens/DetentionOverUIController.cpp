@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/ReferenceMap.h"
+#include "screens/PreviewCamera.h"
 #include "screens/RunStop.h"
 #include "screens/ScreenEffects.h"
 #include "services/RewardDescriptions.h"
@@ -63,8 +64,12 @@ void DetentionOverUIController::makeFigure() {
   if (auto* animator = figure_->getComponent<platform::Animator>();
       animator && CharacterAnimation && !CharacterAnimation->controller.empty())
     animator->controller = CharacterAnimation->controller;
+  figure_->transform().rotateLocal({0, 90, 0});  // from down the corridor to the picture
   figure_->setLayerRecursively(screens::kPreviewLayer);
   DetentionOverGroup->setActive(true);
+  if (FigurePreview)
+    FigurePreview->lookAt(figure_->transform().position() + platform::Vec3(0, 0.95f, 0),
+                          {0, 0.25f, -3.4f}, 38);
 }
 
 void DetentionOverUIController::RewardCompleted() {
@@ -83,6 +88,7 @@ void DetentionOverUIController::remapReferences(platform::ReferenceMap& map) {
   map(RestartButton);
   map(ContinueButton);
   map(DetentionOverGroup);
+  map(FigurePreview);
 }
 
 }  // namespace Vantorel::Managers

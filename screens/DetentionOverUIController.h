@@ -20,6 +20,10 @@ class Button;
 class GameObject;
 }  // namespace platform
 
+namespace screens {
+class PreviewCamera;
+}
+
 namespace Vantorel::Managers {
 
 class GameDataController;
@@ -33,6 +37,8 @@ class DetentionOverUIController : public platform::ComponentOf<DetentionOverUICo
   // The 3D group shown with the screen, on the preview layer. Its first child stands in for the
   // student: the figure made at first start takes its place and its animation controller.
   platform::GameObject* DetentionOverGroup = nullptr;
+  // The screen's picture of the figure.
+  screens::PreviewCamera* FigurePreview = nullptr;
 
   // Set by the level run right after showing the screen.
   LevelRun* LevelAndCharacterController = nullptr;

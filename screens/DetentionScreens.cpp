@@ -8,6 +8,7 @@
 #include "platform/SceneKit.h"
 #include "screens/DetentionAlertUIController.h"
 #include "screens/DetentionOverUIController.h"
+#include "screens/PreviewCamera.h"
 #include "screens/RecoverUIController.h"
 #include "screens/ScreenLayouts.h"
 #include "screens/ScreenParts.h"
@@ -81,14 +82,25 @@ GameObject& buildDetentionOverUI(platform::SceneKit& kit, GameObject& canvas,
   GameObject& screen = screenObject(kit, canvas, "DetentionOverUI");
   auto& over = screen.addComponent<Vantorel::Managers::DetentionOverUIController>();
   over.DetentionOverGroup = &detentionOverGroup;
-  GameObject& panel = troubleCard(kit, screen, "Panel", 700, "🚨", "Detention!",
-                                  "You have used up all your chances.");
+  GameObject& panel = card(kit, screen, "Panel", {0.5f, 0.5f}, {kCardWidth, 880}).gameObject();
+  placeFromTop(
+      text(kit, panel, "Heading", "🚨 Detention!", {0.5f, 0.5f}, {0, 0}, {46, palette::kBad, true})
+          .gameObject(),
+      36, {kContentWidth, 70});
+  // The student stands in detention, on a stage the picture shows.
+  auto& stage = previewStage(kit, panel, {0.5f, 0.5f}, 280, palette::kBad.withAlpha(0.16f), "📚");
+  placeFromTop(stage.gameObject(), 116, {280, 280});
+  over.FigurePreview = &previewPicture(kit, stage.gameObject());
+  placeFromTop(
+      text(kit, panel, "Body", "You have used up all your chances.", {0.5f, 0.5f}, {0, 0}, kBody)
+          .gameObject(),
+      414, {kContentWidth, 80});
   over.ContinueButton =
       &rewardButton(kit, panel, "ContinueButton", "One more chance", {0.5f, 0.5f});
-  stack(over.ContinueButton->gameObject(), 380);
+  stack(over.ContinueButton->gameObject(), 540);
   over.RestartButton =
       &button(kit, panel, "RestartButton", "Restart level", {0.5f, 0.5f}, palette::kQuiet);
-  stack(over.RestartButton->gameObject(), 524);
+  stack(over.RestartButton->gameObject(), 700);
   return screen;
 }
 
