@@ -30,19 +30,20 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
   if (auto parsed = parsePrimitive(primitive)) {
     renderer.primitive = *parsed;
   } else {
-    mesh.fieldFault("primitive",
-                    "unknown primitive \"" + primitive +
-                        "\"; the primitives are: Box, Capsule, Cylinder, Sphere, Plane");
+    NearestWord nearest(primitive, mesh.faults());
+    for (const auto& [text, value] : kPrimitives) nearest.consider(text);
+    const std::string suggestion = nearest.phrase();
+    mesh.fieldFault("primitive", "unknown primitive \"" + primitive + "\"" +
+                                     (suggestion.empty() ? "; the" : suggestion + " The") +
+                                     " primitives are: Box, Capsule, Cylinder, Sphere, Plane");
   }
   renderer.color = mesh.color("color", renderer.color);
   renderer.texture.id = mesh.text("texture");
   mesh.rejectUnknownFields("a mesh");
 }
 
-}  // namespace
-
-void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
-                       const TemplateComponents& components) {
+void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
+               const TemplateComponents& components, std::size_t depth) {
   if (!node.expectObject("an object node")) return;
   auto& transform = object.transform();
   transform.setLocalPosition(node.vec3("position", transform.localPosition()));
@@ -53,14 +54,24 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
   for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   if (auto children = node.field("children")) {
-    if (children->expectObject("the children (child name -> node)")) {
+    if (depth >= kMaxTemplateDepth) {
+      children->fault("children nested deeper than " + std::to_string(kMaxTemplateDepth) +
+                      " levels; these are not built");
+    } else if (children->expectObject("the children (child name -> node)")) {
       for (auto& [name, child] : children->members())
-        buildTemplateNode(engine, engine.create(name, &object), child, components);
+        buildNode(engine, engine.create(name, &object), child, components, depth + 1);
     }
   }
   // Hidden last, so that building the subtree never runs a shown-state change.
   object.setActive(node.boolean("active", true));
   node.rejectUnknownFields("an object node");
+}
+
+}  // namespace
+
+void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
+                       const TemplateComponents& components) {
+  buildNode(engine, object, node, components, 0);
 }
 
 void buildTemplateFile(platform::Engine& engine, ContentNode& file,

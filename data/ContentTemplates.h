@@ -16,6 +16,10 @@ namespace data {
 
 using TemplateMap = std::map<std::string, platform::GameObject*, std::less<>>;
 
+// Levels of children a template may have; deeper ones are a fault and are not built (every
+// walk over a scene tree is recursive).
+inline constexpr std::size_t kMaxTemplateDepth = 32;
+
 // Builds each member of a template file (an object of template name -> node) as a template
 // root and adds it to templates. A name already in templates is a fault, and the first
 // definition stays.

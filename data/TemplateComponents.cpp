@@ -89,9 +89,11 @@ void TemplateComponents::buildComponent(platform::GameObject& object, ContentNod
   if (it == builders_.end()) {
     std::string known;
     for (const auto& name : typeNames()) known += (known.empty() ? "" : ", ") + name;
+    const std::string suggestion = didYouMean(type, typeNames(), entry.faults());
     entry.fieldFault("type", (type.empty() ? std::string("missing component type")
                                            : "unknown component type \"" + type + "\"") +
-                                 "; the types are: " + known);
+                                 (suggestion.empty() ? "; the" : suggestion + " The") +
+                                 " types are: " + known);
     return;
   }
   it->second(object, entry);

@@ -1,8 +1,10 @@
 #include "app/core/GameSession.h"
 
+#include "app/core/DemoScene.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
+#include "flow/SceneNames.h"
 
 namespace app {
 
@@ -16,7 +18,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   const std::string contentDir =
       options.contentDir.empty() ? shippedContentDir() : options.contentDir;
   try {
-    session->content = data::loadContent(*session->engine, contentDir, templateComponents());
+    session->content = data::loadContent(*session->engine, contentDir, contentRules());
   } catch (const data::ContentError& fault) {
     error = "the content pack " + contentDir + " cannot be played:";
     for (const auto& message : fault.messages()) error += "\n  " + message;
@@ -33,6 +35,12 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   return session;
 }
 
-data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
+data::ContentRules contentRules() {
+  data::ContentRules rules;
+  rules.gameScenes = {flow::kFirstScene, flow::kStartScene,       flow::kOnboardingScene,
+                      flow::kGameScene,  flow::kHappyEndingScene, flow::kSadEndingScene,
+                      kDemoSceneName};
+  return rules;
+}
 
 }  // namespace app

@@ -25,7 +25,8 @@ const char* usageText() {
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
          "[--debug-panel]\n"
          "       hallpass save dump FILE | save check [DIR]\n"
-         "       hallpass check-content [DIR]\n";
+         "       hallpass check-content [--json] [--strict] [DIR]\n"
+         "       hallpass content print CHAPTER [DIR] | content stats [DIR]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
-// A small, playable content pack as JSON that a test changes and then writes to a temporary
-// folder: one chapter per profile (the same in both level lists), two blocks each, a
-// question, an item and a where-is round.
+// A small, playable content pack as JSON, with no finding at all, that a test changes and then
+// writes to a temporary folder: one chapter per profile (the same in both level lists), two
+// blocks each, a question, an item and a where-is round.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -87,7 +87,8 @@ struct PackFiles {
       "block-b": { "mesh": { "primitive": "Plane" } },
       "prop": { "components": [ { "type": "BoxCollider", "isTrigger": true } ] },
       "student": { "children": { "Model": { "mesh": { "primitive": "Capsule" } } } },
-      "item-cap": { "mesh": { "primitive": "Sphere" } } })")}};
+      "item-cap": { "mesh": { "primitive": "Sphere" } },
+      "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {} })")}};
   std::map<std::string, std::string> raw;  // path inside the pack -> text
 
   void write(const fs::path& dir) const {
@@ -110,17 +111,22 @@ struct PackFiles {
 
 using TempDir = testing_support::TempDirectory;
 
-// The messages of loading files, or none when it loads.
-inline std::vector<std::string> loadMessages(const PackFiles& files) {
+// Every finding about the pack in dir ("FILE:/pointer: error|warning: message"), none when it
+// is clean.
+inline std::vector<std::string> findingsIn(const fs::path& dir,
+                                           const data::ContentRules& rules = {}) {
+  platform::Engine engine;
+  std::vector<std::string> texts;
+  for (const auto& fault : data::inspectContent(engine, dir, rules).faults)
+    texts.push_back(fault.text());
+  return texts;
+}
+
+inline std::vector<std::string> findings(const PackFiles& files,
+                                         const data::ContentRules& rules = {}) {
   TempDir dir;
   files.write(dir.path());
-  platform::Engine engine;
-  try {
-    data::loadContent(engine, dir.path());
-  } catch (const data::ContentError& e) {
-    return e.messages();
-  }
-  return {};
+  return findingsIn(dir.path(), rules);
 }
 
 }  // namespace content_fixture
