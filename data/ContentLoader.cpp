@@ -83,12 +83,7 @@ class PackReader {
       faults_.add(dir_, "", "not a folder; a content pack is a folder holding catalog.json");
       return finish();
     }
-    for (const auto& name : filesIn("templates"))
-      withFile(name, [&](ContentNode& root) {
-        buildTemplateFile(engine_, root, rules_.components, pack_->templates);
-        for (auto& [template_, node] : root.members())
-          sources_.templateFiles.emplace(template_, name);
-      });
+    readTemplates();
     withFile(
         kTextsFile, [&](ContentNode& root) { readTexts(root); }, true);
     withFile(
@@ -170,6 +165,16 @@ class PackReader {
       ContentNode node(*root, name, "", faults_);
       read(node);
     }
+  }
+
+  // Templates may extend templates of other files, so every file is parsed first.
+  void readTemplates() {
+    std::vector<std::pair<std::string, ContentJson>> files;
+    for (const auto& name : filesIn("templates"))
+      if (auto root = parseFile(name, false)) files.emplace_back(name, std::move(*root));
+    auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
+    sources_.templateFiles = std::move(built.files);
+    sources_.extendedTemplates = std::move(built.extended);
   }
 
   // "; templates/x.json could not be read": why a name of that folder may be missing.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/TemplateResolver.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -74,18 +75,38 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   buildNode(engine, object, node, components, 0);
 }
 
-void buildTemplateFile(platform::Engine& engine, ContentNode& file,
-                       const TemplateComponents& components, TemplateMap& templates) {
-  if (!file.expectObject("template name -> node")) return;
-  for (auto& [name, node] : file.members()) {
-    if (templates.count(name)) {
-      node.fault("the template \"" + name + "\" is defined twice; the first definition is kept");
-      continue;
+BuiltTemplates buildTemplateFiles(platform::Engine& engine,
+                                  const std::vector<std::pair<std::string, ContentJson>>& files,
+                                  const TemplateComponents& components, TemplateMap& templates,
+                                  ContentFaults& faults) {
+  std::map<std::string, TemplateSource, std::less<>> sources;
+  std::vector<std::string> order;
+  for (const auto& [file, root] : files) {
+    if (!ContentNode(root, file, "", faults).expectObject("template name -> node")) continue;
+    for (const auto& [name, node] : root.items()) {
+      if (sources.emplace(name, TemplateSource{file, &node}).second)
+        order.push_back(name);
+      else
+        faults.add(file, childPointer("", name),
+                   "the template \"" + name + "\" is defined twice; the first definition is kept");
     }
+  }
+  TemplateResolver resolver(sources, faults);
+  BuiltTemplates built;
+  for (const auto& name : order) {
+    built.files.emplace(name, sources.at(name).file);
+    const TemplateResolver::Resolved* resolved = resolver.resolve(name);
+    if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
+    ContentFaults found;
+    ContentNode node(resolved->node, "", "", found);
     buildTemplateNode(engine, root, node, components);
+    for (ContentFault fault : found.all())
+      if (TemplateResolver::locate(*resolved, fault)) faults.append(std::move(fault));
     templates.emplace(name, &root);
   }
+  built.extended = resolver.extended();
+  return built;
 }
 
 }  // namespace data
