@@ -98,6 +98,12 @@ TEST(CheckContentTool, RefusesAnOutdoorSceneNamedLikeOneOfTheGamesOwn) {
                                  "name"));
 }
 
+TEST(CheckContentTool, PassesTheShippedPackWithTheGamesOwnRules) {
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runCheckContentTool({"--json"}, out, err), 0) << out.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str())["errors"], 0);
+}
+
 TEST(CheckContentTool, SaysHowItIsUsed) {
   std::ostringstream out, err;
   EXPECT_EQ(app::runCheckContentTool({"--quiet"}, out, err), 2);
