@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 #include <unordered_set>
 
 #include "data/ContentPack.h"
@@ -88,10 +89,9 @@ class Checker {
     if (k.empty()) return;
     usedKeys_.insert(k);
     if (!readable(kTextsFile) || pack_.texts.count(k)) return;
-    NearestWord nearest(k, faults_);
-    for (const auto& [known, text] : pack_.texts) nearest.consider(known);
     faults_.add(file, pointer,
-                "the localization key \"" + k + "\" is not in " + kTextsFile + nearest.phrase());
+                "the localization key \"" + k + "\" is not in " + kTextsFile +
+                    didYouMean(k, pack_.texts | std::views::keys, faults_));
   }
 
   // A key whose text a phone shows in a line of limited room.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ranges>
+#include <unordered_map>
 
 #include "data/ContentCheck.h"
 #include "data/ContentError.h"
@@ -186,16 +188,15 @@ class PackReader {
   }
 
   std::string noTemplate(const std::string& name) {
-    NearestWord nearest(name, faults_);
-    for (const auto& [known, object] : pack_->templates) nearest.consider(known);
-    return "no template is called \"" + name + "\" in templates/*.json" + nearest.phrase() +
+    return "no template is called \"" + name + "\" in templates/*.json" +
+           didYouMean(name, pack_->templates | std::views::keys, faults_) +
            unreadableIn("templates");
   }
 
   std::string noItem(const std::string& name) {
-    NearestWord nearest(name, faults_);
-    for (const auto& item : pack_->items) nearest.consider(item.ItemUniqName);
-    return "no item is called \"" + name + "\" in items.json" + nearest.phrase() +
+    return "no item is called \"" + name + "\" in items.json" +
+           didYouMean(name, pack_->items | std::views::transform(&CharacterItem::ItemUniqName),
+                      faults_) +
            (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
@@ -250,7 +251,7 @@ class PackReader {
       item.AssetName = node.requiredText("AssetName").value_or("");
       item.ItemName = node.requiredText("ItemName").value_or("");
       item.ItemUniqName = node.requiredText("ItemUniqName").value_or("");
-      if (!item.ItemUniqName.empty() && pack_->itemNamed(item.ItemUniqName))
+      if (!item.ItemUniqName.empty() && itemsByName_.count(item.ItemUniqName))
         node.fieldFault("ItemUniqName", "another item is also called \"" + item.ItemUniqName +
                                             "\"; item names are unique");
       if (auto container = readEnum<CharacterItem::ContainerName>(
@@ -261,6 +262,7 @@ class PackReader {
       item.ObjectForFemale = templateField(node, "ObjectForFemale", true);
       node.rejectUnknownFields("an item");
       pack_->items.push_back(std::move(item));
+      itemsByName_.emplace(pack_->items.back().ItemUniqName, &pack_->items.back());
     }
   }
 
@@ -327,7 +329,8 @@ class PackReader {
     stop.Options = readOptions(node);
     if (node.has("CharacterItem")) {
       if (auto name = node.requiredText("CharacterItem")) {
-        stop.CharacterItem = pack_->itemNamed(*name);
+        auto item = itemsByName_.find(*name);
+        stop.CharacterItem = item == itemsByName_.end() ? nullptr : item->second;
         if (!stop.CharacterItem) node.fieldFault("CharacterItem", noItem(*name));
       }
     } else {
@@ -357,6 +360,7 @@ class PackReader {
       chapter.StopPoints.push_back(readStopPoint(stop));
     root.rejectUnknownFields("a chapter");
     pack_->chapters.push_back(std::move(chapter));
+    chaptersByName_.emplace(pack_->chapters.back().AssetName, &pack_->chapters.back());
   }
 
   std::vector<const Chapter*> levelList(ContentNode& root, const std::string& key) {
@@ -369,15 +373,14 @@ class PackReader {
       }
       const std::string name = element.json().get<std::string>();
       const std::string file = "chapters/" + name + ".json";
-      if (const Chapter* chapter = pack_->chapterNamed(name)) {
-        out.push_back(chapter);
+      if (auto chapter = chaptersByName_.find(name); chapter != chaptersByName_.end()) {
+        out.push_back(chapter->second);
       } else if (sources_.unreadableFiles.count(file)) {
         sources_.levelListsIncomplete = true;  // the file's own faults say why
       } else {
-        NearestWord nearest(name, faults_);
-        for (const auto& chapter : pack_->chapters) nearest.consider(chapter.AssetName);
         element.fault("no chapter is called \"" + name + "\": there is no " + file +
-                      nearest.phrase());
+                      didYouMean(name, pack_->chapters | std::views::transform(&Chapter::AssetName),
+                                 faults_));
       }
     }
     return out;
@@ -457,6 +460,9 @@ class PackReader {
   const ContentRules& rules_;
   ContentFaults faults_;
   ContentSources sources_;
+  // The records read so far by name, so that looking names up stays linear in the pack.
+  std::unordered_map<std::string, const CharacterItem*> itemsByName_;
+  std::unordered_map<std::string, const Chapter*> chaptersByName_;
   std::unique_ptr<ContentPack> pack_;
 };
 

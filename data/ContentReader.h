@@ -73,9 +73,12 @@ class NearestWord {
 
 // NearestWord over a range of strings (or C strings).
 template <class Range>
-std::string didYouMean(std::string_view word, const Range& candidates, ContentFaults& faults) {
+std::string didYouMean(std::string_view word, Range&& candidates, ContentFaults& faults) {
   NearestWord nearest(word, faults);
-  for (const auto& candidate : candidates) nearest.consider(candidate);
+  for (const auto& candidate : candidates) {
+    if (faults.suggestionBudget() == 0) break;
+    nearest.consider(candidate);
+  }
   return nearest.phrase();
 }
 
