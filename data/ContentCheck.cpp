@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <ranges>
 #include <unordered_set>
 
 #include "data/ContentPack.h"
@@ -91,7 +90,7 @@ class Checker {
     if (!readable(kTextsFile) || pack_.texts.count(k)) return;
     faults_.add(file, pointer,
                 "the localization key \"" + k + "\" is not in " + kTextsFile +
-                    didYouMean(k, pack_.texts | std::views::keys, faults_));
+                    didYouMean(k, pack_.texts, faults_, ItsKey()));
   }
 
   // A key whose text a phone shows in a line of limited room.

@@ -1,11 +1,12 @@
 #include "data/ContentLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ranges>
 #include <unordered_map>
 
 #include "data/ContentCheck.h"
@@ -149,12 +150,12 @@ class PackReader {
       return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    if (!in.is_open()) {
       sources_.unreadableFiles.insert(name);
-      faults_.add(name, "", "cannot be read");
+      faults_.add(name, "", std::string("cannot be opened: ") + std::strerror(errno));
       return std::nullopt;
     }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto root = parseContentJson(text, name, faults_);
     if (!root) sources_.unreadableFiles.insert(name);
     return root;
@@ -177,26 +178,27 @@ class PackReader {
     auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
     sources_.templateFiles = std::move(built.files);
     sources_.extendedTemplates = std::move(built.extended);
+    unreadableTemplatesNote_ = unreadableTemplates();
   }
 
-  // "; templates/x.json could not be read": why a name of that folder may be missing.
-  std::string unreadableIn(const std::string& folder) const {
+  // " (templates/x.json could not be read)": why a template may be missing.
+  std::string unreadableTemplates() const {
     std::string files;
     for (const auto& file : sources_.unreadableFiles)
-      if (file.rfind(folder + "/", 0) == 0) files += (files.empty() ? "" : ", ") + file;
+      if (file.rfind("templates/", 0) == 0) files += (files.empty() ? "" : ", ") + file;
     return files.empty() ? "" : " (" + files + " could not be read)";
   }
 
   std::string noTemplate(const std::string& name) {
     return "no template is called \"" + name + "\" in templates/*.json" +
-           didYouMean(name, pack_->templates | std::views::keys, faults_) +
-           unreadableIn("templates");
+           didYouMean(name, pack_->templates, faults_, ItsKey()) + unreadableTemplatesNote_;
   }
 
   std::string noItem(const std::string& name) {
     return "no item is called \"" + name + "\" in items.json" +
-           didYouMean(name, pack_->items | std::views::transform(&CharacterItem::ItemUniqName),
-                      faults_) +
+           didYouMean(
+               name, pack_->items, faults_,
+               [](const CharacterItem& item) -> const std::string& { return item.ItemUniqName; }) +
            (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
@@ -378,9 +380,10 @@ class PackReader {
       } else if (sources_.unreadableFiles.count(file)) {
         sources_.levelListsIncomplete = true;  // the file's own faults say why
       } else {
-        element.fault("no chapter is called \"" + name + "\": there is no " + file +
-                      didYouMean(name, pack_->chapters | std::views::transform(&Chapter::AssetName),
-                                 faults_));
+        element.fault(
+            "no chapter is called \"" + name + "\": there is no " + file +
+            didYouMean(name, pack_->chapters, faults_,
+                       [](const Chapter& c) -> const std::string& { return c.AssetName; }));
       }
     }
     return out;
@@ -460,6 +463,7 @@ class PackReader {
   const ContentRules& rules_;
   ContentFaults faults_;
   ContentSources sources_;
+  std::string unreadableTemplatesNote_;
   // The records read so far by name, so that looking names up stays linear in the pack.
   std::unordered_map<std::string, const CharacterItem*> itemsByName_;
   std::unordered_map<std::string, const Chapter*> chaptersByName_;

@@ -71,13 +71,28 @@ class NearestWord {
   std::size_t* budget_;
 };
 
-// NearestWord over a range of strings (or C strings).
-template <class Range>
-std::string didYouMean(std::string_view word, Range&& candidates, ContentFaults& faults) {
+// The name of a candidate: the candidate itself, or the key of a map's entry.
+struct ItsName {
+  template <class T>
+  const T& operator()(const T& name) const {
+    return name;
+  }
+};
+struct ItsKey {
+  template <class Entry>
+  const auto& operator()(const Entry& entry) const {
+    return entry.first;
+  }
+};
+
+// NearestWord over candidates, each named by name (a string, or a C string).
+template <class Range, class Name = ItsName>
+std::string didYouMean(std::string_view word, const Range& candidates, ContentFaults& faults,
+                       Name name = {}) {
   NearestWord nearest(word, faults);
   for (const auto& candidate : candidates) {
     if (faults.suggestionBudget() == 0) break;
-    nearest.consider(candidate);
+    nearest.consider(name(candidate));
   }
   return nearest.phrase();
 }

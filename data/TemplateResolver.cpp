@@ -1,7 +1,6 @@
 #include "data/TemplateResolver.h"
 
 #include <algorithm>
-#include <ranges>
 #include <unordered_map>
 
 namespace data {
@@ -149,6 +148,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
   };
   std::vector<Entry> entries;
   std::unordered_map<std::string, std::size_t> index;
+  const auto nameOf = [](const Entry& entry) -> const std::string& { return entry.name; };
   for (const auto& [name, child] : base.items()) {
     index.emplace(name, entries.size());
     entries.push_back({name, child, false, "", {}});
@@ -164,7 +164,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
       } else {
         faults_.add(childPlace.file, childPlace.pointer,
                     "no child called \"" + name + "\" to remove: the template extended has none" +
-                        didYouMean(name, index | std::views::keys, faults_));
+                        didYouMean(name, entries, faults_, nameOf));
       }
       continue;
     }
@@ -201,7 +201,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
     if (target == index.end() || entries[target->second].removed || target->second == i) {
       faults_.add(entry.place.file, entry.place.pointer + "/before",
                   "no sibling called \"" + entry.before + "\" to place this child before" +
-                      didYouMean(entry.before, index | std::views::keys, faults_));
+                      didYouMean(entry.before, entries, faults_, nameOf));
       entry.before.clear();
       continue;
     }
@@ -265,7 +265,7 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& exte
   if (!sources_.count(name)) {
     faults_.add(place.file, place.pointer,
                 "no template is called \"" + name + "\" in templates/*.json" +
-                    didYouMean(name, sources_ | std::views::keys, faults_));
+                    didYouMean(name, sources_, faults_, ItsKey()));
     return nullptr;
   }
   const Resolved* resolved = resolve(name);
