@@ -54,8 +54,7 @@ std::optional<E> readEnum(ContentNode& node, const std::string& key, bool requir
   }
   const std::string suggestion = nearest.phrase();
   node.fieldFault(key, "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
-                           (suggestion.empty() ? "; the " : suggestion + " The ") + kinds +
-                           " are: " + members);
+                           withChoices(suggestion, kinds + " are: " + members));
   return std::nullopt;
 }
 

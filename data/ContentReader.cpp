@@ -97,6 +97,10 @@ void NearestWord::consider(std::string_view candidate) {
   }
 }
 
+std::string withChoices(const std::string& suggestion, const std::string& choices) {
+  return (suggestion.empty() ? "; the " : suggestion + " The ") + choices;
+}
+
 std::string NearestWord::phrase() const {
   return best_.empty() ? std::string() : "; did you mean \"" + best_ + "\"?";
 }
@@ -511,15 +515,14 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
   if (!value_->is_object()) return;
+  std::string known;
+  for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
     if (read_.count(it.key())) continue;
-    std::string known;
-    for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
     const std::string suggestion = didYouMean(it.key(), read_, *faults_);
-    fieldFault(it.key(), "unknown field of " + what + suggestion +
-                             (known.empty() ? ""
-                                            : (suggestion.empty() ? "; the" : " The") +
-                                                  std::string(" fields are: ") + known));
+    fieldFault(it.key(),
+               "unknown field of " + what +
+                   (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
   }
 }
 

@@ -71,6 +71,11 @@ class NearestWord {
   std::size_t* budget_;
 };
 
+// A suggestion followed by what the choices are: "; did you mean \"Box\"? The primitives are:
+// Box, ..." or, with no suggestion, "; the primitives are: Box, ...". choices starts with the
+// word after "the".
+std::string withChoices(const std::string& suggestion, const std::string& choices);
+
 // The name of a candidate: the candidate itself, or the key of a map's entry.
 struct ItsName {
   template <class T>

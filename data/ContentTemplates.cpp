@@ -34,9 +34,10 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
     NearestWord nearest(primitive, mesh.faults());
     for (const auto& [text, value] : kPrimitives) nearest.consider(text);
     const std::string suggestion = nearest.phrase();
-    mesh.fieldFault("primitive", "unknown primitive \"" + primitive + "\"" +
-                                     (suggestion.empty() ? "; the" : suggestion + " The") +
-                                     " primitives are: Box, Capsule, Cylinder, Sphere, Plane");
+    mesh.fieldFault(
+        "primitive",
+        "unknown primitive \"" + primitive + "\"" +
+            withChoices(suggestion, "primitives are: Box, Capsule, Cylinder, Sphere, Plane"));
   }
   renderer.color = mesh.color("color", renderer.color);
   renderer.texture.id = mesh.text("texture");

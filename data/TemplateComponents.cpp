@@ -92,8 +92,7 @@ void TemplateComponents::buildComponent(platform::GameObject& object, ContentNod
     const std::string suggestion = didYouMean(type, typeNames(), entry.faults());
     entry.fieldFault("type", (type.empty() ? std::string("missing component type")
                                            : "unknown component type \"" + type + "\"") +
-                                 (suggestion.empty() ? "; the" : suggestion + " The") +
-                                 " types are: " + known);
+                                 withChoices(suggestion, "types are: " + known));
     return;
   }
   it->second(object, entry);

@@ -116,10 +116,10 @@ int runContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     nearest.consider(chapter.AssetName);
     known += (known.empty() ? "" : ", ") + chapter.AssetName;
   }
-  const std::string suggestion = nearest.phrase();
-  err << "hallpass: no chapter is called \"" << name << "\"" << suggestion
-      << (suggestion.empty() ? "; " : " ")
-      << (known.empty() ? "the pack has none" : "the chapters are: " + known) << "\n";
+  err << "hallpass: no chapter is called \"" << name << "\""
+      << (known.empty() ? "; the pack has none"
+                        : data::withChoices(nearest.phrase(), "chapters are: " + known))
+      << "\n";
   return 1;
 }
 

@@ -144,7 +144,7 @@ TEST(ContentPrintTool, ShowsAChapterInPlayOrderInThePacksOwnWords) {
 TEST(ContentPrintTool, SuggestsAChapterForAMistypedName) {
   const auto run = content(PackFiles{}, {"print", "nerd-l"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.err, HasSubstr("no chapter is called \"nerd-l\"; did you mean \"nerd-1\"? the "
+  EXPECT_THAT(run.err, HasSubstr("no chapter is called \"nerd-l\"; did you mean \"nerd-1\"? The "
                                  "chapters are: cool-1, nerd-1, rich-1"));
 }
 
