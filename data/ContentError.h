@@ -14,6 +14,7 @@ struct ContentFault {
   std::string file;
   std::string pointer;
   std::string message;
+  std::size_t line = 0;  // of the place in the file; 0 when not known
 
   bool isError() const { return severity == Severity::Error; }
   // "chapters/nerd-1.json:/StopPoints/3/Move: error: expected a whole number, found ..."

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "data/ContentCheck.h"
@@ -103,6 +105,7 @@ class PackReader {
     std::vector<ContentFault> faults = faults_.all();
     std::stable_sort(faults.begin(), faults.end(),
                      [](const ContentFault& a, const ContentFault& b) { return a.file < b.file; });
+    locateLines(faults);
     return {std::move(pack_), std::move(faults)};
   }
 
@@ -148,16 +151,46 @@ class PackReader {
       if (!problem.empty()) faults_.add(name, "", problem);
       return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    auto text = readText(path);
+    if (!text) {
       sources_.unreadableFiles.insert(name);
       faults_.add(name, "", std::string("cannot be opened: ") + std::strerror(errno));
       return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto root = parseContentJson(text, name, faults_);
+    auto root = parseContentJson(*text, name, faults_);
     if (!root) sources_.unreadableFiles.insert(name);
     return root;
+  }
+
+  static std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // Gives each finding the line of its place, for editors: a file that has findings is read
+  // once more (it parsed before, so it is a plain file of a bounded size). faults are grouped
+  // by file.
+  void locateLines(std::vector<ContentFault>& faults) const {
+    for (auto begin = faults.begin(); begin != faults.end();) {
+      const std::string& file = begin->file;
+      const auto end = std::find_if(begin, faults.end(),
+                                    [&](const ContentFault& fault) { return fault.file != file; });
+      std::set<std::string> pointers;
+      for (auto it = begin; it != end; ++it)
+        if (!it->pointer.empty()) pointers.insert(it->pointer);
+      const fs::path path = fs::path(dir_) / file;
+      std::error_code error;
+      if (!pointers.empty() && !sources_.unreadableFiles.count(file) &&
+          fs::is_regular_file(path, error)) {
+        if (const auto text = readText(path)) {
+          const auto lines = linesOf(*text, pointers);
+          for (auto it = begin; it != end; ++it)
+            if (auto line = lines.find(it->pointer); line != lines.end()) it->line = line->second;
+        }
+      }
+      begin = end;
+    }
   }
 
   // Hands the root of a file of the pack to read, when it parses.

@@ -107,6 +107,29 @@ std::string NearestWord::phrase() const {
 
 namespace {
 
+// The line of the last character the parser has read but one (after a number it has read the
+// character that ends it, which may be a line break), counted as it goes: the text is
+// scanned once.
+class LineCounter {
+ public:
+  LineCounter(std::string_view text, const char* const* readUpTo)
+      : text_(text), readUpTo_(readUpTo) {}
+
+  std::size_t reached() {
+    const auto read = static_cast<std::size_t>(*readUpTo_ - text_.data());
+    const std::size_t upTo = read > 0 ? read - 1 : 0;
+    for (; counted_ < upTo && counted_ < text_.size(); ++counted_)
+      if (text_[counted_] == '\n') ++line_;
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  const char* const* readUpTo_;
+  std::size_t counted_ = 0;
+  std::size_t line_ = 1;
+};
+
 // Builds the value of a content file while the parser reads it, catching what a finished
 // value cannot show: a key given twice, and nesting past kMaxJsonDepth.
 class ContentJsonBuilder {
@@ -114,7 +137,7 @@ class ContentJsonBuilder {
   using Json = ContentJson;
   ContentJsonBuilder(std::string_view text, const char* const* readUpTo, const std::string& file,
                      ContentFaults& faults)
-      : text_(text), readUpTo_(readUpTo), file_(file), faults_(faults) {}
+      : lines_(text, readUpTo), file_(file), faults_(faults) {}
 
   Json& root() { return root_; }
 
@@ -138,7 +161,7 @@ class ContentJsonBuilder {
     if (frame.duplicate)
       faults_.add(file_, pointerTo(frames_.size()),
                   "the key \"" + frame.key + "\" is given twice in this object (again on line " +
-                      std::to_string(lineReached()) +
+                      std::to_string(lines_.reached()) +
                       "); give each key once (the first one is used)");
     return true;
   }
@@ -195,7 +218,7 @@ class ContentJsonBuilder {
     if (frames_.size() >= kMaxJsonDepth) {
       faults_.add(file_, pointerTo(frames_.size()),
                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
-                      std::to_string(lineReached()) + "); the file is not read further");
+                      std::to_string(lines_.reached()) + "); the file is not read further");
       return false;
     }
     Frame frame;
@@ -237,21 +260,11 @@ class ContentJsonBuilder {
     return pointer;
   }
 
-  std::size_t lineReached() {
-    const std::size_t upTo = static_cast<std::size_t>(*readUpTo_ - text_.data());
-    for (; lineCounted_ < upTo && lineCounted_ < text_.size(); ++lineCounted_)
-      if (text_[lineCounted_] == '\n') ++line_;
-    return line_;
-  }
-
-  std::string_view text_;
-  const char* const* readUpTo_;
+  LineCounter lines_;
   const std::string& file_;
   ContentFaults& faults_;
   Json root_;
   std::vector<Frame> frames_;
-  std::size_t lineCounted_ = 0;
-  std::size_t line_ = 1;
 };
 
 // Reads text and notes how far the parser got, for the line of a fault.
@@ -279,6 +292,68 @@ struct TrackedChars {
   bool operator!=(const TrackedChars& other) const { return at != other.at; }
 };
 
+// Notes the line where each wanted pointer's value begins, as the parser reads the text.
+class PointerLocator {
+ public:
+  using Json = ContentJson;
+  PointerLocator(std::string_view text, const char* const* readUpTo,
+                 const std::set<std::string>& wanted, std::map<std::string, std::size_t>& lines)
+      : lines_(text, readUpTo), wanted_(wanted), found_(lines) {}
+
+  bool null() { return value(); }
+  bool boolean(bool) { return value(); }
+  bool number_integer(Json::number_integer_t) { return value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return value(); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return value(); }
+  bool string(Json::string_t&) { return value(); }
+  bool binary(Json::binary_t&) { return value(); }
+  bool start_object(std::size_t) { return open(false); }
+  bool start_array(std::size_t) { return open(true); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(Json::string_t& key) {
+    pointer_.resize(frames_.back().length);
+    pointer_ = childPointer(pointer_, key);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  struct Frame {
+    std::size_t length;  // of the container's own pointer
+    bool array;
+    std::size_t index = 0;
+  };
+
+  bool value() {
+    if (!frames_.empty() && frames_.back().array) {
+      Frame& frame = frames_.back();
+      pointer_.resize(frame.length);
+      pointer_ = childPointer(pointer_, frame.index++);
+    }
+    if (wanted_.count(pointer_)) found_.emplace(pointer_, lines_.reached());
+    return true;
+  }
+  bool open(bool array) {
+    value();
+    frames_.push_back({pointer_.size(), array});
+    return true;
+  }
+  bool close() {
+    pointer_.resize(frames_.back().length);
+    frames_.pop_back();
+    return true;
+  }
+
+  LineCounter lines_;
+  const std::set<std::string>& wanted_;
+  std::map<std::string, std::size_t>& found_;
+  std::vector<Frame> frames_;
+  std::string pointer_;
+};
+
 }  // namespace
 
 std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
@@ -288,6 +363,26 @@ std::optional<ContentJson> parseContentJson(std::string_view text, const std::st
   const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
   if (!ContentJson::sax_parse(begin, end, &builder)) return std::nullopt;
   return std::move(builder.root());
+}
+
+std::map<std::string, std::size_t> linesOf(std::string_view text,
+                                           const std::set<std::string>& pointers) {
+  std::set<std::string> wanted;
+  for (std::string pointer : pointers)
+    while (wanted.insert(pointer).second && !pointer.empty()) pointer.erase(pointer.rfind('/'));
+  std::map<std::string, std::size_t> found;
+  const char* readUpTo = text.data();
+  PointerLocator locator(text, &readUpTo, wanted, found);
+  const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
+  ContentJson::sax_parse(begin, end, &locator);
+  std::map<std::string, std::size_t> lines;
+  for (const auto& pointer : pointers) {
+    std::string at = pointer;
+    for (auto it = found.find(at); it == found.end() && !at.empty(); it = found.find(at))
+      at.erase(at.rfind('/'));
+    if (auto it = found.find(at); it != found.end()) lines.emplace(pointer, it->second);
+  }
+  return lines;
 }
 
 std::string childPointer(const std::string& pointer, const std::string& key) {

@@ -5,6 +5,7 @@
 //
 // Component builders (TemplateComponents.h) read their fields through a ContentNode too.
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -101,6 +102,11 @@ std::string didYouMean(std::string_view word, const Range& candidates, ContentFa
   }
   return nearest.phrase();
 }
+
+// The line of each pointer's value in text (a JSON file), or of its nearest parent that
+// exists: a pointer may name a field that is missing.
+std::map<std::string, std::size_t> linesOf(std::string_view text,
+                                           const std::set<std::string>& pointers);
 
 // Parses a content file's text. Reports, as errors of file: text that is not JSON, a key given
 // twice in one object (the first is kept), and nesting deeper than kMaxJsonDepth. Returns

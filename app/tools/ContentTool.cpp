@@ -24,11 +24,14 @@ std::string plural(std::size_t count, const char* word) {
 
 nlohmann::json asJson(const std::string& dir, const data::ContentReport& report) {
   nlohmann::json faults = nlohmann::json::array();
-  for (const auto& fault : report.faults)
-    faults.push_back({{"file", fault.file},
-                      {"pointer", fault.pointer},
-                      {"severity", fault.isError() ? "error" : "warning"},
-                      {"message", fault.message}});
+  for (const auto& fault : report.faults) {
+    nlohmann::json entry = {{"file", fault.file},
+                            {"pointer", fault.pointer},
+                            {"severity", fault.isError() ? "error" : "warning"},
+                            {"message", fault.message}};
+    if (fault.line > 0) entry["line"] = fault.line;
+    faults.push_back(std::move(entry));
+  }
   return {{"pack", dir},
           {"errors", report.errorCount()},
           {"warnings", report.faults.size() - report.errorCount()},

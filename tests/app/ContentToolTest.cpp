@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/tools/ContentTool.h"
@@ -75,16 +76,20 @@ TEST(CheckContentTool, PrintsEachFindingOnALineOfItsOwnThenTheSummary) {
   EXPECT_THAT(failed.err, HasSubstr("has 1 error and 1 warning"));
 }
 
-TEST(CheckContentTool, JsonListsEveryFindingForEditors) {
-  const auto run = check(withError(), {"--json"});
+TEST(CheckContentTool, JsonListsEveryFindingForEditorsWithItsLine) {
+  const PackFiles files = withError();
+  const auto run = check(files, {"--json"});
   EXPECT_EQ(run.status, 1);
   const auto answer = nlohmann::json::parse(run.out);
   EXPECT_EQ(answer["errors"], 1);
   EXPECT_EQ(answer["warnings"], 1);
-  EXPECT_EQ(answer["faults"][0],
-            nlohmann::json::parse(R"({"file": "catalog.json", "pointer": "/KeyForCool",
-                "severity": "error",
-                "message": "a key price is 0 or more; found -2"})"));
+  const std::string catalog = files.catalog.dump(2);
+  const auto keyAt = catalog.find("\"KeyForCool\"");
+  const auto line = 1 + std::count(catalog.begin(), catalog.begin() + keyAt, '\n');
+  auto expected = nlohmann::json::parse(R"({"file": "catalog.json", "pointer": "/KeyForCool",
+      "severity": "error", "message": "a key price is 0 or more; found -2"})");
+  expected["line"] = line;
+  EXPECT_EQ(answer["faults"][0], expected);
   EXPECT_EQ(answer["faults"][1]["severity"], "warning");
 }
 

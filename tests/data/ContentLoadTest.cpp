@@ -303,6 +303,14 @@ TEST(ContentLoad, AKeyGivenTwiceKeepsTheFirstAndNothingElseIsAffected) {
                           "used)"));
 }
 
+TEST(ContentLoad, EveryPlaceHasTheLineItIsOnForEditors) {
+  const std::string text = "{\n  \"a\": [1,\n    {\"b/c\": true}],\n  \"d\": {}\n}\n";
+  EXPECT_THAT(data::linesOf(text, {"/a/0", "/a/1/b~1c", "/d/missing", ""}),
+              ElementsAre(std::pair{std::string(""), 1u}, std::pair{std::string("/a/0"), 2u},
+                          std::pair{std::string("/a/1/b~1c"), 3u},
+                          std::pair{std::string("/d/missing"), 4u}));
+}
+
 TEST(ContentLoad, AFolderThatIsNotAPackSaysSo) {
   platform::Engine engine;
   try {
