@@ -32,6 +32,7 @@ std::size_t letters(const std::string& text) {
   }));
 }
 
+// The kinds whose chosen option the rule book applies: its score changes and its move.
 bool scoresApply(StopType kind) {
   return kind == StopType::Question || kind == StopType::FireQuestion ||
          kind == StopType::EmojiQuestion || kind == StopType::YesNoQuestion ||
