@@ -18,9 +18,18 @@ int main(int argc, char** argv) {
     std::cerr << "hallpass: " << error << "\n" << app::usageText();
     return 2;
   }
+  if (options->mode == app::Options::Mode::Help) {
+    std::cout << app::usageText();
+    return 0;
+  }
+  if (const std::string fault = app::checkOptionPaths(*options); !fault.empty()) {
+    std::cerr << "hallpass: " << fault << "\n";
+    return 2;
+  }
   switch (options->mode) {
     case app::Options::Mode::Headless:
-      return app::runHeadless(*options, std::cin, std::cout, std::cerr);
+      return app::runHeadless(*options, std::cin, std::cout, std::cerr,
+                              app::offscreenScreenshots(*options));
     case app::Options::Mode::Screenshot:
       return app::runScreenshot(*options);
     case app::Options::Mode::Tool:
@@ -37,6 +46,7 @@ int main(int argc, char** argv) {
                 << app::usageText();
       return 2;
     case app::Options::Mode::Window:
+    case app::Options::Mode::Help:
       break;
   }
   return app::runDesktop(*options);

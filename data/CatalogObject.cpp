@@ -1,6 +1,7 @@
 #include "data/CatalogObject.h"
 
 #include "data/ContentPack.h"
+#include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "platform/Engine.h"
 #include "platform/FeedbackPlayer.h"
@@ -25,7 +26,7 @@ platform::FeedbackPlayer* createPlayer(platform::Engine& engine, platform::GameO
 
 platform::GameObject& createCatalogObject(platform::Engine& engine, const ContentPack& pack) {
   auto& object = engine.create("Settings");
-  object.setTag("Settings");
+  object.setTag(kSettingsTag);
   auto& s = object.addComponent<Settings>();
   for (const auto& item : pack.items) s.AllCharacterItems.push_back(&item);
 

@@ -8,6 +8,7 @@
 #include "data/ContentPack.h"
 #include "data/ContentReader.h"
 #include "data/ContentRules.h"
+#include "data/PictureCheck.h"
 
 namespace data {
 
@@ -75,6 +76,7 @@ class Checker {
     checkItems();
     for (const Chapter& chapter : pack_.chapters) checkChapter(chapter);
     checkCatalog();
+    checkPictures(pack_, faults_);
     reportUnreached();
   }
 

@@ -82,6 +82,7 @@ class PackReader {
 
   ContentReport read() {
     pack_ = std::make_unique<ContentPack>();
+    pack_->dir = dir_;
     std::error_code error;
     if (!fs::is_directory(dir_, error)) {
       faults_.add(dir_, "", "not a folder; a content pack is a folder holding catalog.json");
@@ -267,10 +268,19 @@ class PackReader {
   void readTexts(ContentNode& root) {
     if (!root.expectObject("the string table (key -> text)")) return;
     for (auto& [key, text] : root.members()) {
-      if (text.json().is_string())
+      if (text.json().is_string()) {
         pack_->texts[key] = text.json().get<std::string>();
-      else
-        text.fault("expected the text of the key (a string), found " + describeJson(text.json()));
+      } else if (text.json().is_object()) {  // a counted text: its plural forms
+        const auto one = text.requiredText("one");
+        const auto other = text.requiredText("other");
+        text.rejectUnknownFields("a counted text (its plural forms)");
+        if (one && other) pack_->texts[key] = *other;
+      } else {
+        text.fault(
+            "expected the text of the key (a string, or an object of its plural forms "
+            "\"one\" and \"other\"), found " +
+            describeJson(text.json()));
+      }
     }
   }
 

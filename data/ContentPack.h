@@ -75,8 +75,11 @@ class ContentPack {
   CatalogValues catalog;
   FeedbackSet androidFeedbacks;
   FeedbackSet iosFeedbacks;
-  TemplateMap templates;                                  // template name -> template root
-  std::map<std::string, std::string, std::less<>> texts;  // localization key -> English text
+  TemplateMap templates;  // template name -> template root
+  // Localization key -> English text (a counted text's other form: the engine's string table
+  // reads both forms from the file).
+  std::map<std::string, std::string, std::less<>> texts;
+  std::string dir;  // the folder read; its pictures/ are read when drawn
 
   // "NerdMale", "CoolFemale", ...: the catalog's name of a profile and gender.
   static std::string lookName(Vantorel::Helpers::ProfileType profile, bool male);

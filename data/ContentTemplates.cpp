@@ -54,7 +54,6 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
   object.setLayer(node.integer("layer", object.layer()));
   object.setTag(node.text("tag"));
   if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
-  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   if (auto children = node.field("children")) {
     if (depth >= kMaxTemplateDepth) {
       children->fault("children nested deeper than " + std::to_string(kMaxTemplateDepth) +
@@ -64,6 +63,8 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
         buildNode(engine, engine.create(name, &object), child, components, depth + 1);
     }
   }
+  // After the children, so that a component may refer to them.
+  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   // Hidden last, so that building the subtree never runs a shown-state change.
   object.setActive(node.boolean("active", true));
   node.rejectUnknownFields("an object node");

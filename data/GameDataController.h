@@ -5,23 +5,40 @@
 // Records are shared: callers hold the records they get and change them in place; a change
 // reaches disk only through SaveGame, SetUserProfile or SetSelectedProfile.
 //
-// Beyond the plain rules, the store keeps the player's progress safe:
-// - Writes are crash-safe (SaveFolder) and a failed write is logged as an error while the
-//   game goes on with the record in memory.
-// - A file that exists but cannot be read is logged, moved aside as "<name>.corrupt-N" and
-//   recovered: a profile file from the selected-profile copy when that copy is the same
-//   profile; the selected-profile copy from the profile file written with it; otherwise the
-//   starting values.
+// Beyond the plain rules, the store keeps the player's progress safe (SaveFileReader holds
+// the reading rules it shares with `hallpass save check`):
+// - Writes are crash-safe (SaveFolder); a failed write is logged as an error while the game
+//   goes on with the record in memory. Opening the folder clears the temporary files that
+//   writes cut short left beside the save files (and no other file).
+// - A save of the selected profile writes its own file first and the selected-profile copy
+//   only once that has succeeded, so the copy is never newer than the own file. On opening,
+//   the store reads the copy and the own file together: where they differ (a kill between
+//   the two writes) the own file wins and the copy is rewritten; a missing or damaged own
+//   file is written again from the copy; an unreadable one leaves the copy to be played in
+//   memory.
+// - A damaged file (not a save of the kind its name promises, not a small regular file) is
+//   logged, moved aside as the first free "<name>.corrupt-N" and recovered: a profile file
+//   from the selected-profile copy when that copy is the same profile; the copy from the
+//   profile file saved with it; otherwise the starting values. Where it cannot be moved
+//   aside it stays as it is and is treated as unreadable.
+// - An unreadable file (permission denied, an I/O error) is left where it is and logged as an
+//   error; the game plays on with the starting values (for the selected profile, its copy) in
+//   memory and never writes that file in this store's life.
+// - Values that break the records' invariants are repaired where they are read
+//   (ProfileRepair) and written back at once, so the warning comes only once.
 // - A profile is mirrored into "/selected_profile.save" only once one has really been
-//   selected (the file was read, or SetSelectedProfile ran), not for the empty record a
-//   fresh store starts with.
-// - Values that break the records' invariants are repaired where they are read (ProfileRepair).
+//   selected (the file was read, or SetSelectedProfile ran); the empty record a fresh store
+//   starts with is never written anywhere.
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "data/Enums.h"
 #include "data/ProfileRepair.h"
+#include "data/SaveFileNames.h"
+#include "data/SaveFileReader.h"
 #include "data/SaveFolder.h"
 #include "data/UserData.h"
 #include "data/UserProfile.h"
@@ -48,15 +65,18 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
   // Reads "/userdata.save", or makes and writes a new record (no keys, 100 money).
   UserDataRef LoadGame();
   UserDataRef SaveGame(UserDataRef userData);
-  // A fresh record read from the profile's file on every call, or a new profile with its
-  // starting values, written.
+  // A fresh record read from the profile's file on every call; a missing one comes back
+  // from the selected-profile copy when that is the same profile, else as a new profile
+  // with its starting values, written.
   ProfileRef GetUserProfile(Helpers::ProfileType profileType, bool isMale);
-  // Writes the profile's file, and first the selected-profile copy when it is the selected
+  // Writes the profile's file, and then the selected-profile copy when it is the selected
   // profile. Returns the profile.
   ProfileRef SetUserProfile(ProfileRef profile);
+  // Selects the profile and writes its file and then the selected-profile copy.
   ProfileRef SetSelectedProfile(ProfileRef profile);
-  // Deletes the selected-profile copy, the user data and the six profile files; the records
-  // in memory stay as they are.
+  // Deletes the selected-profile copy, the user data and the six profile files, then the
+  // analytics journal, the log, damaged copies set aside and temporary files, so a tester
+  // starts clean; the records in memory stay as they are.
   void RemoveAllGame();
   // The consent dialog has opened on this device.
   void GDPR_OnOpen();
@@ -64,8 +84,11 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
   // For the debug panel only: unlock all six profiles (each read, unlocked and saved, male
   // then female for each type in order).
   void UnlockAllCharacters();
-  // For the debug panel only: put the selected profile at chapter chapterIndex of its line,
-  // step `step` (never below 0), save it and go back to "Scenes/Start", which resumes there.
+  // For the debug panel only: put the profile the page lists (the selected one, or before
+  // any choice the empty record's female Nerd) at chapter chapterIndex of its line, step
+  // `step` (never below 0), on its real record read from its file; select it, save it and go
+  // back to "Scenes/Start", which resumes there. Refused, with an error logged, when that
+  // profile's file may not be written in this store's life.
   void GoTo(int chapterIndex, int step);
 
   // Whether a profile has really been selected in this store's life.
@@ -77,17 +100,28 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
 
  private:
   data::SaveFolder folder() const;
-  // The record in the file, repaired; nullopt when missing. A damaged file is logged and
-  // set aside, and damaged is set.
-  std::optional<Models::UserProfile> readProfileFile(const std::string& fileName,
-                                                     std::optional<data::ProfileIdentity> identity,
-                                                     bool& damaged);
+  // The profile file read, repaired (and written back) or set aside, as its state says.
+  data::FileRead<Models::UserProfile> readProfile(const std::string& fileName);
   void readSelectedProfile();
-  void recoverSelectedProfile(std::optional<double> damagedFileTime);
-  void writeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
-  void reportDamage(const std::string& fileName, const std::string& fault);
+  void recoverSelectedProfile(std::optional<double> copyTime);
+  // The selected-profile copy on disk when it holds that profile and a selection is made.
+  std::optional<Models::UserProfile> selectedCopyOf(Helpers::ProfileType type, bool male);
+  // Writes the profile's own file, then the copy when `mirror` and that write succeeded.
+  void saveProfile(const Models::UserProfile& profile, bool mirror);
+  // Whether the bytes reached the file (never for a file kept as found).
+  bool writeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+  // Moves a damaged file aside; where that fails keeps it as found. True when moved.
+  bool setAside(const std::string& fileName, const std::string& fault);
+  void keepAsFound(const std::string& fileName, const std::string& reason);
+  bool isKeptAsFound(const std::string& fileName) const { return keptAsFound_.count(fileName) > 0; }
+  // The bytes last saved to a file kept as found, if any.
+  const std::vector<std::uint8_t>* keptBytes(const std::string& fileName) const;
+  void removeLeftovers(std::initializer_list<data::Leftover> kinds);
 
   bool selectionMade_ = false;
+  // Files that exist but could not be read or moved aside, with what this store saved to
+  // them in memory instead: never written while the store lives.
+  std::map<std::string, std::optional<std::vector<std::uint8_t>>> keptAsFound_;
   platform::AdsKit::ListenerId consentListener_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "flow/PlaceholderSceneController.h"
 
 #include "data/GameDataController.h"
-#include "flow/SceneNames.h"
+#include "data/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/ReferenceMap.h"
@@ -11,7 +11,7 @@ namespace Vantorel::Managers {
 
 void PlaceholderSceneController::onStart() {
   Where->text = engine().sceneName();
-  if (auto* store = engine().findComponentWithTag<GameDataController>("GameData")) {
+  if (auto* store = engine().findComponentWithTag<GameDataController>(data::kGameDataTag)) {
     const auto& p = *store->SelectedProfile;
     Profile->text = store->FirstPlay
                         ? "No profile chosen yet"
@@ -20,7 +20,7 @@ void PlaceholderSceneController::onStart() {
                               std::to_string(p.ActiveStep);
   }
   BackButton->removeAllActions();
-  BackButton->addAction([this] { engine().loadScene(flow::kStartScene); });
+  BackButton->addAction([this] { engine().loadScene(data::kStartScene); });
 }
 
 void PlaceholderSceneController::remapReferences(platform::ReferenceMap& map) {

@@ -1,10 +1,10 @@
 #include "flow/Scene0.h"
 
-#include "flow/SceneNames.h"
+#include "data/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace Vantorel::Managers {
 
-void Scene0::onStart() { engine().loadScene(flow::kStartScene); }
+void Scene0::onStart() { engine().loadScene(data::kStartScene); }
 
 }  // namespace Vantorel::Managers

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "data/GameDataController.h"
+#include "data/SceneNames.h"
 #include "data/Settings.h"
-#include "flow/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace Vantorel::Managers {
@@ -23,10 +23,10 @@ T* findByTag(platform::Engine& engine, const char* tag) {
 }  // namespace
 
 std::string StartController::routeAndRepair() {
-  if (GameDataController->FirstPlay) return flow::kOnboardingScene;
+  if (GameDataController->FirstPlay) return data::kOnboardingScene;
   const auto& selected = *GameDataController->SelectedProfile;
   auto profile = GameDataController->GetUserProfile(selected.ProfileType, selected.Male);
-  if (profile->ActiveStep > 0) return flow::kGameScene;
+  if (profile->ActiveStep > 0) return data::kGameScene;
   if (Settings->OutdoorScenes.empty())
     throw std::logic_error("the catalog lists no outdoor scene; the content needs one per level");
   if (profile->LevelIndex < 0 ||
@@ -38,8 +38,8 @@ std::string StartController::routeAndRepair() {
 }
 
 void StartController::onStart() {
-  GameDataController = findByTag<Managers::GameDataController>(engine(), "GameData");
-  Settings = findByTag<Managers::Settings>(engine(), "Settings");
+  GameDataController = findByTag<Managers::GameDataController>(engine(), data::kGameDataTag);
+  Settings = findByTag<Managers::Settings>(engine(), data::kSettingsTag);
   engine().loadScene(routeAndRepair());
 }
 

@@ -9,9 +9,10 @@ constexpr std::size_t kEventsOnPanel = 20;
 }  // namespace
 
 void HeadlessAdsKit::logEvent(const std::string& name, const EventParams& params) {
-  events_.push_back({name, params});
-  journal_.append(events_.back(), clock_);
-  eventLines_.push_back(debugPanel_.addInfo(eventLine(events_.back(), clock_), "Analytics"));
+  const AnalyticsEvent event{name, params};
+  journal_.append(event, clock_);
+  eventLines_.push_back(debugPanel_.addInfo(eventLine(event, clock_), "Analytics"));
+  events_.push(event);
   if (eventLines_.size() > kEventsOnPanel) {
     debugPanel_.remove(eventLines_.front());
     eventLines_.erase(eventLines_.begin());
@@ -50,11 +51,5 @@ AdsKit::ListenerId HeadlessAdsKit::addConsentOpenedListener(std::function<void()
 }
 
 void HeadlessAdsKit::removeConsentOpenedListener(ListenerId id) { consentListeners_.erase(id); }
-
-std::vector<AnalyticsEvent> HeadlessAdsKit::takeEvents() {
-  std::vector<AnalyticsEvent> taken;
-  taken.swap(events_);
-  return taken;
-}
 
 }  // namespace platform

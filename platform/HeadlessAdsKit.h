@@ -3,17 +3,19 @@
 
 #include "platform/AdsKit.h"
 #include "platform/AnalyticsJournal.h"
+#include "platform/KeptNewest.h"
 
 namespace platform {
 
 class MainThreadQueue;
 
 // The advertising kit with no network: tests and the driver decide what adverts do. Every
-// logged event is kept until taken, written to the analytics journal, and the newest ones
-// are shown on the debug panel's "Analytics" page.
+// logged event is written to the analytics journal, kept until taken (the newest
+// kKeptEvents of them) and the newest few are shown on the debug panel's "Analytics" page.
 class HeadlessAdsKit : public AdsKit {
  public:
   enum class Outcome { Reward, Close, Fail };
+  static constexpr std::size_t kKeptEvents = 10000;
 
   HeadlessAdsKit(MainThreadQueue& mainThread, const double& clock, std::string journalPath = {})
       : mainThread_(mainThread), clock_(clock), journal_(std::move(journalPath)) {}
@@ -34,8 +36,10 @@ class HeadlessAdsKit : public AdsKit {
   void setNextOutcome(Outcome outcome) { next_ = outcome; }
   // How many frames an advert plays before its reward comes; at least 1.
   void setAdvertFrames(int frames) { advertFrames_ = frames < 1 ? 1 : frames; }
-  std::vector<AnalyticsEvent> takeEvents();
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // The kept events, oldest first; droppedEvents() says how many older ones went unread.
+  std::vector<AnalyticsEvent> takeEvents() { return events_.take(); }
+  const std::deque<AnalyticsEvent>& events() const { return events_.items(); }
+  std::size_t droppedEvents() const { return events_.dropped(); }
   int showCount() const { return showCount_; }
   int initializeCount() const { return initializeCount_; }
   std::size_t consentListenerCount() const { return consentListeners_.size(); }
@@ -52,7 +56,7 @@ class HeadlessAdsKit : public AdsKit {
   int advertFrames_ = 1;
   int showCount_ = 0;
   int initializeCount_ = 0;
-  std::vector<AnalyticsEvent> events_;
+  KeptNewest<AnalyticsEvent> events_{kKeptEvents};
   std::map<ListenerId, std::function<void()>> consentListeners_;
   ListenerId nextListener_ = 1;
   DebugPanel debugPanel_;

@@ -1,17 +1,58 @@
 #include "platform/Input.h"
 
 #include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "platform/PointerArea.h"
 
 namespace platform {
 
-void Input::pointerDown(PointerArea& area) { queued_.push_back({Event::Kind::Down, &area, {}}); }
+namespace {
 
-void Input::pointerUp(PointerArea& area) { queued_.push_back({Event::Kind::Up, &area, {}}); }
+template <class T>
+T* enabledOn(GameObject& object) {
+  auto* component = object.getComponent<T>();
+  return component && component->enabled() ? component : nullptr;
+}
 
-void Input::press(Button& button) { queued_.push_back({Event::Kind::Press, {}, &button}); }
+}  // namespace
+
+const std::vector<LaidOutWidget>& Input::layOut() {
+  layout_ = layOutWidgets(engine_, screenSize_);
+  return layout_;
+}
+
+void Input::pointerDown(Vec2 pixel, PointerId pointer) {
+  if (held_) return;
+  held_ = Held{pointer, pixel, {}, {}};
+  GameObject* target = pressTargetAt(layout_, pixel);
+  if (!target) return;
+  if (auto* button = enabledOn<Button>(*target)) {
+    held_->button = button;
+  } else if (auto* area = enabledOn<PointerArea>(*target)) {
+    held_->area = area;
+    queued_.push_back({Event::Kind::Down, area, {}});
+  }
+}
+
+void Input::pointerUp(Vec2 pixel, PointerId pointer) {
+  if (!held_ || held_->pointer != pointer) return;
+  const Held held = *held_;
+  held_.reset();
+  if (auto* button = held.button.get();
+      button && pressTargetAt(layout_, pixel) == &button->gameObject())
+    queued_.push_back({Event::Kind::Press, {}, button});
+  if (auto* area = held.area.get()) queued_.push_back({Event::Kind::Up, area, {}});
+}
+
+std::optional<Vec2> Input::heldPoint() const {
+  if (!held_) return std::nullopt;
+  return held_->at;
+}
+
+PointerArea* Input::heldArea() const { return held_ ? held_->area.get() : nullptr; }
 
 void Input::dispatchQueued() {
+  layout_.clear();
   std::vector<Event> batch;
   batch.swap(queued_);
   for (auto& event : batch) {

@@ -2,6 +2,10 @@
 
 namespace platform {
 
+PluralForm pluralFormFor(long long count) {
+  return count == 1 || count == -1 ? PluralForm::One : PluralForm::Other;
+}
+
 std::string replaceNumber(std::string text, long long number) {
   static constexpr std::string_view kMark = "[number]";
   const std::string digits = std::to_string(number);
@@ -12,7 +16,7 @@ std::string replaceNumber(std::string text, long long number) {
 }
 
 std::string Localization::textWithNumber(std::string_view key, long long number) const {
-  return replaceNumber(text(key), number);
+  return replaceNumber(text(key, number), number);
 }
 
 }  // namespace platform

@@ -27,16 +27,36 @@ void StringTable::loadJson(const std::string& json, const std::string& sourceNam
   if (!doc.is_object())
     throw std::runtime_error(sourceName + ": expected an object of key to text at the top");
   for (auto& [key, value] : doc.items()) {
-    if (!value.is_string())
-      throw std::runtime_error(sourceName + ": the text of \"" + key + "\" must be a string");
-    texts_[key] = value.get<std::string>();
+    if (value.is_string()) {
+      set(key, value.get<std::string>());
+      continue;
+    }
+    const bool counted = value.is_object() && value.size() == 2 && value.contains("one") &&
+                         value.contains("other") && value["one"].is_string() &&
+                         value["other"].is_string();
+    if (!counted)
+      throw std::runtime_error(sourceName + ": the text of \"" + key +
+                               "\" must be a string, or an object of its two plural forms "
+                               "{\"one\": ..., \"other\": ...}");
+    setCounted(key, value["one"].get<std::string>(), value["other"].get<std::string>());
   }
 }
 
-std::string StringTable::text(std::string_view key) const {
-  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+const StringTable::Entry* StringTable::find(std::string_view key) const {
+  if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
   log_->warning("no localized text for the key \"" + std::string(key) + "\"; showing the key");
-  return std::string(key);
+  return nullptr;
+}
+
+std::string StringTable::text(std::string_view key) const {
+  const Entry* entry = find(key);
+  return entry ? entry->other : std::string(key);
+}
+
+std::string StringTable::text(std::string_view key, long long count) const {
+  const Entry* entry = find(key);
+  if (!entry) return std::string(key);
+  return entry->one && pluralFormFor(count) == PluralForm::One ? *entry->one : entry->other;
 }
 
 bool StringTable::has(std::string_view key) const { return texts_.find(key) != texts_.end(); }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/GameDataController.h"
+#include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "platform/AdsKit.h"
 #include "platform/Engine.h"
@@ -31,7 +32,7 @@ void GameDataDebugPage::addButton(const std::string& label, std::function<void()
 
 void GameDataDebugPage::onStart() {
   store_ = gameObject().getComponent<Managers::GameDataController>();
-  auto* settings = engine().findComponentWithTag<Managers::Settings>("Settings");
+  auto* settings = engine().findComponentWithTag<Managers::Settings>(data::kSettingsTag);
   if (!store_ || !settings)
     throw std::logic_error(
         "the \"Game Data\" debug page needs the game data store on its own object and a "
@@ -41,11 +42,11 @@ void GameDataDebugPage::onStart() {
   addInfo("-general-");
   addButton("Remove All Game Data", [store] {
     store->RemoveAllGame();
-    store->engine().loadScene("Scenes/Start");
+    store->engine().loadScene(data::kStartScene);
   });
   addButton("Unlock All Characters", [store] {
     store->UnlockAllCharacters();
-    store->engine().loadScene("Scenes/Start");
+    store->engine().loadScene(data::kStartScene);
   });
   const auto& selected = *store_->SelectedProfile;
   addInfo("-" + lowerCase(Helpers::toString(selected.ProfileType)) + "-" +

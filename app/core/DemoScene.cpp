@@ -2,13 +2,9 @@
 
 #include "app/core/DemoWalker.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
 #include "platform/MeshRenderer.h"
-#include "platform/PointerArea.h"
-#include "platform/RectTransform.h"
-#include "platform/Slider.h"
+#include "platform/SceneKit.h"
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
 
@@ -28,10 +24,13 @@ GameObject& mesh(Engine& e, const char* name, Primitive shape, Vec3 at, Vec3 sca
   return o;
 }
 
-GameObject& widget(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size) {
-  GameObject& o = e.create(name, &parent);
-  o.addComponent<RectTransform>().setCentered(anchor, size);
-  return o;
+// The demo's own look: white text and a green button.
+SceneStyle demoStyle() {
+  SceneStyle style;
+  style.button = {0.1f, 0.75f, 0.3f, 1};
+  style.buttonSize = {360, 120};
+  style.cornerRadius = 30;
+  return style;
 }
 
 void buildDemo(Engine& e) {
@@ -48,35 +47,13 @@ void buildDemo(Engine& e) {
   cam.followOffset = {0, 2.5f, -6};
   cam.lookOffset = {0, 0.5f, 0};
 
-  GameObject& hud = e.create("HUD");
-  hud.addComponent<Canvas>();
-  hud.addComponent<RectTransform>().setStretched();
-
-  GameObject& pressArea = e.create("PressArea", &hud);
-  pressArea.addComponent<RectTransform>().setStretched();
-  auto& area = pressArea.addComponent<PointerArea>();
-
-  GameObject& title = widget(e, "Title", hud, {0.5f, 0.93f}, {640, 90});
-  auto& titleText = title.addComponent<Text>();
-  titleText.text = "Hall Pass \xF0\x9F\x8E\x92";
-  titleText.fontSize = 56;
-  titleText.bold = true;
-
-  GameObject& counter = widget(e, "Counter", hud, {0.5f, 0.86f}, {640, 60});
-  auto& counterText = counter.addComponent<Text>();
-  counterText.text = "Presses: 0";
-
-  GameObject& bar = widget(e, "Progress", hud, {0.5f, 0.2f}, {560, 36});
-  auto& slider = bar.addComponent<Slider>();
-
-  GameObject& button = widget(e, "PressMe", hud, {0.5f, 0.1f}, {360, 120});
-  auto& plate = button.addComponent<Image>();
-  plate.color = {0.1f, 0.75f, 0.3f, 1};
-  plate.cornerRadius = 30;
-  auto& press = button.addComponent<Button>();
-  GameObject& label = e.create("Label", &button);
-  label.addComponent<RectTransform>().setStretched();
-  label.addComponent<Text>().text = "Press me";
+  SceneKit kit(e, demoStyle());
+  GameObject& hud = kit.canvas("HUD");
+  auto& area = kit.pressArea(hud, "PressArea");
+  kit.text(hud, "Title", "Hall Pass \xF0\x9F\x8E\x92", {0.5f, 0.93f}, 56).bold = true;
+  auto& counterText = kit.text(hud, "Counter", "Presses: 0", {0.5f, 0.86f});
+  auto& slider = kit.slider(hud, "Progress", {0.5f, 0.2f});
+  auto& press = kit.button(hud, "PressMe", "Press me", {0.5f, 0.1f});
 
   auto& walker = student.addComponent<DemoWalker>();
   walker.pressArea = &area;

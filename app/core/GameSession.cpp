@@ -1,10 +1,14 @@
 #include "app/core/GameSession.h"
 
+#include "app/core/ContentFolder.h"
 #include "app/core/DemoScene.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
-#include "flow/SceneNames.h"
+#include "data/SceneNames.h"
+#include "platform/Input.h"
+#include "platform/StringTable.h"
+#include "run/RunTemplateComponents.h"
 
 namespace app {
 
@@ -15,8 +19,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   config.developmentBuild = true;
   auto session = std::make_unique<GameSession>();
   session->engine = std::make_unique<platform::Engine>(config);
-  const std::string contentDir =
-      options.contentDir.empty() ? shippedContentDir() : options.contentDir;
+  // The window's size: the driver presses on it, and a window reports its own once it draws.
+  session->engine->input().setScreenSize(
+      {static_cast<float>(options.width), static_cast<float>(options.height)});
+  const std::string contentDir = contentDirFor(options);
   try {
     session->content = data::loadContent(*session->engine, contentDir, contentRules());
   } catch (const data::ContentError& fault) {
@@ -24,6 +30,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
     for (const auto& message : fault.messages()) error += "\n  " + message;
     return nullptr;
   }
+  // The screens' texts, from the string table the pack was just read and checked with.
+  auto texts = std::make_unique<platform::StringTable>(session->engine->log());
+  texts->loadFile(contentDir + "/localization/en.json");
+  session->engine->setLocalization(std::move(texts));
   registerScenes(*session->engine, *session->content);
   const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
   if (!session->engine->scenes().has(scene)) {
@@ -37,8 +47,9 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
 
 data::ContentRules contentRules() {
   data::ContentRules rules;
-  rules.gameScenes = {flow::kFirstScene, flow::kStartScene,       flow::kOnboardingScene,
-                      flow::kGameScene,  flow::kHappyEndingScene, flow::kSadEndingScene,
+  run::registerTemplateComponents(rules.components);
+  rules.gameScenes = {data::kFirstScene, data::kStartScene,       data::kOnboardingScene,
+                      data::kGameScene,  data::kHappyEndingScene, data::kSadEndingScene,
                       kDemoSceneName};
   return rules;
 }

@@ -18,8 +18,10 @@ struct GameSession {
 };
 
 // Seeded with options.seed, saving under options.saveDir (else defaultSaveDir()), a
-// development build, the content pack at options.contentDir (else the shipped one) loaded,
-// every scene registered and the start scene (options.scene, else firstSceneName()) loaded.
+// development build, the input's screen options.width x options.height, the content pack at
+// options.contentDir (else the shipped one) loaded and its string table made the engine's
+// localization, every scene registered and the start scene (options.scene, else
+// firstSceneName()) loaded.
 // Returns nullptr and sets error when the pack cannot be played (every problem, one per
 // line) or the start scene is unknown.
 std::unique_ptr<GameSession> startGameSession(const Options& options, std::string& error);

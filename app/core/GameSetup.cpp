@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/core/DemoScene.h"
-#include "flow/GameScenes.h"
-#include "flow/SceneNames.h"
+#include "data/SceneNames.h"
+#include "flow/SceneTable.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -14,9 +14,7 @@ void registerScenes(platform::Engine& engine, const data::ContentPack& pack) {
   registerDemoScene(engine.scenes());
 }
 
-std::string firstSceneName() { return flow::kFirstScene; }
-
-std::string shippedContentDir() { return HALLPASS_CONTENT_DIR; }
+std::string firstSceneName() { return data::kFirstScene; }
 
 std::string defaultSaveDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

@@ -15,8 +15,6 @@ namespace app {
 void registerScenes(platform::Engine& engine, const data::ContentPack& pack);
 // The scene the game starts in.
 std::string firstSceneName();
-// The shipped content pack's folder.
-std::string shippedContentDir();
 // The per-user data folder: $XDG_DATA_HOME/hallpass, else ~/.local/share/hallpass.
 std::string defaultSaveDir();
 

@@ -1,6 +1,8 @@
 #include "app/core/Options.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace app {
 
@@ -20,13 +22,19 @@ bool parseInt(const std::string& text, long long min, long long max, long long& 
 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
-         "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--script FILE]\n"
-         "                           [--scene NAME]\n"
+         "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
+         "                [--size WxH] [--script FILE] [--record FILE] [--expect FILE]\n"
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
          "[--debug-panel]\n"
          "       hallpass save dump FILE | save check [DIR]\n"
          "       hallpass check-content [--json] [--strict] [DIR]\n"
-         "       hallpass content print CHAPTER [DIR] | content stats [DIR]\n";
+         "       hallpass content print CHAPTER [DIR] | content stats [DIR]\n"
+         "       hallpass --help\n"
+         "The window plays the game. --headless reads driver commands (docs/driver.md) from\n"
+         "standard input or --script and answers each with a line of JSON; --record writes the\n"
+         "session's transcript and --expect compares the answers with one. --screenshot draws\n"
+         "N frames off screen and writes the last as a PNG. check-content lists every fault of\n"
+         "a content pack (docs/content.md); content print and stats show what a pack holds.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,15 +48,27 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       return &args[++i];
     };
+    // A file or folder: an empty one is refused here, the rest by checkOptionPaths.
+    auto path = [&](const char* what) -> const std::string* {
+      const std::string* v = value(what);
+      if (v && v->empty()) {
+        error = arg + " needs " + what + ", not an empty path";
+        return nullptr;
+      }
+      return v;
+    };
     long long number = 0;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      options.mode = Options::Mode::Help;
+      return options;
+    } else if (arg == "--headless") {
       options.mode = Options::Mode::Headless;
     } else if (arg == "--save-dir") {
-      const std::string* v = value("a folder");
+      const std::string* v = path("a folder");
       if (!v) return std::nullopt;
       options.saveDir = *v;
     } else if (arg == "--content") {
-      const std::string* v = value("a folder");
+      const std::string* v = path("a folder");
       if (!v) return std::nullopt;
       options.contentDir = *v;
     } else if (arg == "--seed") {
@@ -60,9 +80,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       options.seed = static_cast<std::uint32_t>(number);
     } else if (arg == "--script") {
-      const std::string* v = value("a file");
+      const std::string* v = path("a file");
       if (!v) return std::nullopt;
       options.script = *v;
+    } else if (arg == "--record" || arg == "--expect") {
+      const std::string* v = path("a transcript file");
+      if (!v) return std::nullopt;
+      (arg == "--record" ? options.record : options.expect) = *v;
     } else if (arg == "--screenshot") {
       const std::string* v = value("a PNG file name");
       if (!v) return std::nullopt;
@@ -103,7 +127,49 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
+  if (options.mode != Options::Mode::Headless)
+    for (const auto& [flag, file] : {std::pair{"--script", &options.script},
+                                     {"--record", &options.record},
+                                     {"--expect", &options.expect}})
+      if (!file->empty()) {
+        error = std::string(flag) + " works only with --headless";
+        return std::nullopt;
+      }
   return options;
+}
+
+std::string checkOptionPaths(const Options& options) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const auto named = [](const char* flag, const std::string& path) {
+    return std::string(flag) + " names \"" + path + "\"";
+  };
+  for (const auto& [flag, file] :
+       {std::pair{"--script", &options.script}, {"--expect", &options.expect}}) {
+    if (file->empty()) continue;
+    if (!fs::exists(*file, ignored)) return named(flag, *file) + ", which does not exist";
+    if (fs::is_directory(*file, ignored))
+      return named(flag, *file) + ", a folder; it needs a file" +
+             (file == &options.script ? " of driver commands" : " that --record wrote");
+  }
+  if (!options.record.empty()) {
+    if (fs::is_directory(options.record, ignored))
+      return named("--record", options.record) + ", a folder; it needs a file to write to";
+    const fs::path folder = fs::path(options.record).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ignored))
+      return named("--record", options.record) + ", but there is no folder " + folder.string();
+  }
+  if (!options.saveDir.empty() && fs::exists(options.saveDir, ignored) &&
+      !fs::is_directory(options.saveDir, ignored))
+    return named("--save-dir", options.saveDir) + ", which is a file, not a folder";
+  if (!options.contentDir.empty()) {
+    if (!fs::is_directory(options.contentDir, ignored))
+      return named("--content", options.contentDir) + ", which is not a folder";
+    if (!fs::exists(fs::path(options.contentDir) / "catalog.json", ignored))
+      return named("--content", options.contentDir) +
+             ", which is not a content pack: it has no catalog.json (see docs/content.md)";
+  }
+  return {};
 }
 
 }  // namespace app

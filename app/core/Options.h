@@ -8,12 +8,14 @@ namespace app {
 
 // What the command line asks for.
 struct Options {
-  enum class Mode { Window, Headless, Screenshot, Tool };
+  enum class Mode { Window, Headless, Screenshot, Tool, Help };
   Mode mode = Mode::Window;
   std::string saveDir;     // empty: the platform's per-user data folder
   std::string contentDir;  // empty: the shipped content
   std::uint32_t seed = 1;
   std::string script;      // headless: commands from this file instead of standard input
+  std::string record;      // headless: the transcript of the run goes to this file
+  std::string expect;      // headless: the transcript the run's answers must match
   std::string screenshot;  // screenshot: the PNG to write
   int frames = 60;         // screenshot: frames to run first
   int width = 720;
@@ -26,6 +28,11 @@ struct Options {
 // Parses the arguments (without the program name). Returns the options, or sets error to a
 // message that names the bad argument.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// What is wrong with the files and folders the options name, as found on disk before the
+// game starts (a script that is a folder, a save folder that is a file, a content folder
+// that is not a pack), or empty when nothing is.
+std::string checkOptionPaths(const Options& options);
 
 const char* usageText();
 

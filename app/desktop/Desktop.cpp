@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/PictureCache.h"
@@ -15,6 +17,7 @@
 #include "app/desktop/Window.h"
 #include "platform/AdsKit.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 
 namespace app {
 
@@ -28,13 +31,13 @@ struct FrontEnd {
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<PictureCache> pictures;
   DebugOverlay debug;
-  std::vector<platform::LaidOutWidget> widgets;  // as last drawn, for hit-testing
 
+  // The widgets are laid out once, by the engine's input: what is drawn is what presses hit.
   void drawFrame(platform::Engine& engine, float frameTime) {
     const platform::Vec2 screen = window->drawableSize();
     scene->draw(engine, screen, frameTime, *pictures);
-    widgets = platform::layOutWidgets(engine, screen);
-    ui->draw(widgets, screen, *pictures, *texts);
+    engine.input().setScreenSize(screen);
+    ui->draw(engine.input().layOut(), screen, *pictures, *texts);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
     texts->endFrame();
@@ -55,13 +58,20 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   if (fe->scene) fe->ui = UiRenderer::create(es, error);
   if (fe->ui) fe->texts = TextRenderer::open(error);
   if (!fe->texts) return nullptr;
-  fe->pictures = std::make_unique<PictureCache>(options.contentDir.empty() ? HALLPASS_CONTENT_DIR
-                                                                           : options.contentDir);
+  fe->pictures = std::make_unique<PictureCache>(contentDirFor(options));
   return fe;
 }
 
-// Handles the window's events; false once the player asked to quit.
-bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine) {
+// Draws the engine's frame and writes it to file as a PNG, read back before any swap.
+bool shootFrame(FrontEnd& fe, platform::Engine& engine, float frameTime, const std::string& file,
+                std::string& error) {
+  fe.drawFrame(engine, frameTime);
+  return writeScreenshot(file, fe.window->drawableSize(), error);
+}
+
+// Handles the window's events; false once the player asked to quit. Pointers go to the
+// engine's input, except presses the open debug panel takes.
+bool handleEvents(FrontEnd& fe, platform::Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
@@ -80,12 +90,16 @@ bool handleEvents(FrontEnd& fe, PointerInput& pointer, platform::Engine& engine)
     }
     if (event.type == SDL_MOUSEWHEEL && engine.ads().debugPanel().isOpen())
       fe.debug.scrollBy(-80.0f * static_cast<float>(event.wheel.y));
-    const auto press =
-        pointer.translate(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
-    if (!press) continue;
+    const auto pointer =
+        translatePointer(event, fe.window->drawableSize(), fe.window->pixelsPerPoint());
+    if (!pointer) continue;
     auto& panel = engine.ads().debugPanel();
-    if (press->down && panel.isOpen() && fe.debug.press(panel, engine, press->pixel)) continue;
-    pointer.route(*press, engine, fe.widgets);
+    const bool freeDown = pointer->down && !engine.input().isPointerDown();
+    if (freeDown && panel.isOpen() && fe.debug.press(panel, engine, pointer->pixel)) continue;
+    if (pointer->down)
+      engine.input().pointerDown(pointer->pixel, pointer->pointer);
+    else
+      engine.input().pointerUp(pointer->pixel, pointer->pointer);
   }
   return true;
 }
@@ -109,6 +123,9 @@ int startRun(const Options& options, bool offscreen, Run& run) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
+  // Every log line, those of the start-up first, to standard error and the save folder.
+  platform::Engine& engine = *run.session->engine;
+  engine.log().echoTo(std::cerr, engine.persistentDataPath() + "/hallpass.log");
   return 0;
 }
 
@@ -119,11 +136,10 @@ int runDesktop(const Options& options) {
   if (const int status = startRun(options, false, run)) return status;
   auto& fe = run.fe;
   auto& engine = run.session->engine;
-  PointerInput pointer;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));
-  while (handleEvents(*fe, pointer, *engine)) {
+  while (handleEvents(*fe, *engine)) {
     engine->step(frameTime);
     fe->drawFrame(*engine, frameTime);
     fe->window->swap();
@@ -147,16 +163,32 @@ int runScreenshot(const Options& options) {
   auto& engine = run.session->engine;
   std::string error;
   engine->ads().debugPanel().setOpen(options.debugPanel);
-  for (int frame = 0; frame < options.frames; ++frame) {
+  for (int frame = 1; frame < options.frames; ++frame) {
     engine->step(kScreenshotFrameTime);
     fe->drawFrame(*engine, kScreenshotFrameTime);
-    if (frame + 1 < options.frames) fe->window->swap();  // the last frame is read back
+    fe->window->swap();
   }
-  if (!writeScreenshot(options.screenshot, fe->window->drawableSize(), error)) {
+  engine->step(kScreenshotFrameTime);
+  if (!shootFrame(*fe, *engine, kScreenshotFrameTime, options.screenshot, error)) {
     std::cerr << "hallpass: " << error << "\n";
     return 1;
   }
   return 0;
+}
+
+TakeScreenshot offscreenScreenshots(const Options& options) {
+  auto fe = std::make_shared<std::unique_ptr<FrontEnd>>();
+  return [options, fe](platform::Engine& engine, const std::string& file) {
+    std::string error;
+    if (!*fe) *fe = openFrontEnd(options, true, error);
+    // A new scene renderer starts with no camera blend, as a run's first frame does.
+    if (*fe) (*fe)->scene = Renderer::create((*fe)->window->isEs(), error);
+    if (!*fe || !(*fe)->scene) throw std::runtime_error("cannot render off screen: " + error);
+    if (!shootFrame(**fe, engine, kScreenshotFrameTime, file, error))
+      throw std::runtime_error(error);
+    const platform::Vec2 size = (*fe)->window->drawableSize();
+    return PictureSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+  };
 }
 
 }  // namespace app

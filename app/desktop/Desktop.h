@@ -10,6 +10,7 @@
 //
 // Keys: Escape quits; F1 opens and closes the debug panel (development builds).
 #include "app/core/Options.h"
+#include "app/driver/Screenshots.h"
 
 namespace app {
 
@@ -21,5 +22,10 @@ int runDesktop(const Options& options);
 // Runs options.frames frames off screen at options.width x options.height and writes what
 // the last one drew as a PNG to options.screenshot. Returns the exit status.
 int runScreenshot(const Options& options);
+// The driver's screenshots: each draws the frame the engine is at off screen, at
+// options.width x options.height, as runScreenshot draws its last. The renderer opens at the
+// first shot. Each shot shows the live camera's view as it is, as a run's first frame does
+// (a camera blend still under way is drawn finished).
+TakeScreenshot offscreenScreenshots(const Options& options);
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "data/PictureCheck.h"
+
 namespace app {
 
 const GlTexture* PictureCache::find(const platform::Picture& picture) {
@@ -12,7 +14,7 @@ const GlTexture* PictureCache::find(const platform::Picture& picture) {
   auto it = loaded_.find(picture.id);
   if (it != loaded_.end()) return it->second.get();
   std::unique_ptr<GlTexture> texture;
-  const std::string path = contentDir_ + "/pictures/" + picture.id + ".png";
+  const std::string path = data::picturePath(contentDir_, picture.id);
   if (std::filesystem::exists(path)) {
     int w = 0, h = 0, channels = 0;
     if (unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4)) {

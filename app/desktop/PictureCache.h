@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Pictures by id, loaded on first use from <contentDir>/pictures/<id>.png. A missing picture
-// draws as its colour; so does an unreadable one, which is logged once.
+// Pictures by id, loaded on first use from their file in the pack (data::picturePath). The
+// content check makes sure every picture the pack names is there; a missing one (a pack
+// that skipped the check) draws as its colour, and so does an unreadable one, logged once.
 class PictureCache {
  public:
   explicit PictureCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}

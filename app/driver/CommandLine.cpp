@@ -11,12 +11,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The line up to its comment, if any.
 std::string_view withoutComment(std::string_view line) {
   bool quoted = false;
@@ -33,22 +27,32 @@ std::string_view withoutComment(std::string_view line) {
   return line;
 }
 
-std::string unquoted(std::string_view argument) {
-  std::string text;
-  for (std::size_t i = 1; i < argument.size(); ++i) {
-    const char c = argument[i];
-    if (c == '\\' && i + 1 < argument.size()) {
-      text += argument[++i];
+// The quoted text that starts at text[at], unescaped; at moves past its closing quote.
+std::string readQuoted(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  std::string unquoted;
+  for (++at; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '\\' && at + 1 < text.size()) {
+      unquoted += text[++at];
     } else if (c == '"') {
-      if (i + 1 != argument.size())
-        throw CommandError("nothing may follow a quoted argument, but \"" +
-                           std::string(argument.substr(i + 1)) + "\" does");
-      return text;
+      ++at;
+      return unquoted;
     } else {
-      text += c;
+      unquoted += c;
     }
   }
-  throw CommandError("the quoted argument " + std::string(argument) + " has no closing quote");
+  throw CommandError("the quoted text " + std::string(text.substr(start)) +
+                     " has no closing quote");
+}
+
+std::string unquoted(std::string_view argument) {
+  std::size_t end = 0;
+  std::string text = readQuoted(argument, end);
+  if (end != argument.size())
+    throw CommandError("nothing may follow a quoted argument, but \"" +
+                       std::string(argument.substr(end)) + "\" does");
+  return text;
 }
 
 // The whole argument as a T from 0 to max; the errors name the argument by what.
@@ -83,14 +87,28 @@ std::optional<CommandLine> parseCommandLine(std::string_view line) {
   return command;
 }
 
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::vector<std::string> splitWords(std::string_view argument) {
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < argument.size()) {
     while (i < argument.size() && isBlank(argument[i])) ++i;
+    if (i == argument.size()) break;
+    if (argument[i] == '"') {
+      words.push_back(readQuoted(argument, i));
+      if (i < argument.size() && !isBlank(argument[i]))
+        throw CommandError("a quoted word must end at a blank, but \"" +
+                           std::string(argument.substr(i)) + "\" follows it");
+      continue;
+    }
     const std::size_t start = i;
     while (i < argument.size() && !isBlank(argument[i])) ++i;
-    if (i > start) words.emplace_back(argument.substr(start, i - start));
+    words.emplace_back(argument.substr(start, i - start));
   }
   return words;
 }

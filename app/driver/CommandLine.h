@@ -24,7 +24,12 @@ struct CommandLine {
 // unterminated quote or text after a closing quote.
 std::optional<CommandLine> parseCommandLine(std::string_view line);
 
-// The argument's blank-separated words.
+// The text without the blanks at its ends.
+std::string_view trimmed(std::string_view text);
+
+// The argument's blank-separated words. A word may be quoted, as an argument may, to hold
+// blanks: wait-until text "Tap to play" 600 has three words. Throws CommandError for an
+// unterminated quote.
 std::vector<std::string> splitWords(std::string_view argument);
 
 // Throws CommandError when a command that takes nothing was given an argument.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/driver/Json.h"
+#include "app/driver/Screenshots.h"
 
 namespace data {
 class ContentPack;
@@ -19,20 +20,29 @@ class Engine;
 
 namespace app {
 
+class RunVerdict;
 class SnapshotRegistry;
 
 // A command that cannot be done; the message becomes the answer's "error".
 class CommandError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CommandError(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+  // The whole message; what() stops at a NUL byte that an echoed argument may hold.
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // What a handler works on.
 struct DriverContext {
   platform::Engine& engine;
   const SnapshotRegistry& snapshot;
+  RunVerdict& verdict;
   bool quitRequested = false;
   const data::ContentPack* content = nullptr;  // the run's pack, if one was loaded
+  TakeScreenshot screenshot;                   // empty without the executable's renderer
 };
 
 // Takes the command's argument (see CommandLine.h); returns a JSON object of answer fields,

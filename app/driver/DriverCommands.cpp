@@ -6,11 +6,13 @@ namespace app {
 
 void registerDriverCommands(CommandRegistry& commands) {
   registerTimeCommands(commands);
+  registerWaitCommands(commands);
   registerInputCommands(commands);
   registerKitCommands(commands);
   registerReportCommands(commands);
   registerContentCommands(commands);
   registerDebugCommands(commands);
+  registerScreenshotCommands(commands);
 }
 
 void registerSnapshotContributors(SnapshotRegistry& snapshot) {

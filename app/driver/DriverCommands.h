@@ -18,16 +18,20 @@ void registerSnapshotContributors(SnapshotRegistry& snapshot);
 
 // wait SECONDS, frames N.
 void registerTimeCommands(CommandRegistry& commands);
+// wait-until CONDITION [MAX-FRAMES].
+void registerWaitCommands(CommandRegistry& commands);
 // hold, release, tap PATH, tap-text TEXT.
 void registerInputCommands(CommandRegistry& commands);
 // ads ready|next, review next, events.
 void registerKitCommands(CommandRegistry& commands);
-// state, log, quit.
+// state, log, expect-log TEXT, quit.
 void registerReportCommands(CommandRegistry& commands);
 // content.
 void registerContentCommands(CommandRegistry& commands);
 // debug LABEL, debug-lines.
 void registerDebugCommands(CommandRegistry& commands);
+// screenshot FILE.
+void registerScreenshotCommands(CommandRegistry& commands);
 
 // "firstPlay", "userData", "selectedProfile" where the scene holds a game data store.
 void addStoreState(platform::Engine& engine, Json& state);

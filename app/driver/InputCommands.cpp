@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/Commands.h"
@@ -10,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/PointerArea.h"
 #include "platform/Text.h"
+#include "platform/UiLayout.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ namespace {
 
 using platform::Button;
 using platform::GameObject;
+using platform::Vec2;
 
 const GameObject& objectOf(const GameObject* object) { return *object; }
 const GameObject& objectOf(const platform::Component* component) { return component->gameObject(); }
@@ -64,12 +67,83 @@ bool showsText(GameObject& root, const std::string& text) {
   return found;
 }
 
-// Presses the button at the start of the next frame and runs that frame.
-Json pressAndRunFrame(platform::Engine& engine, Button& button) {
-  Json answer{{"button", button.gameObject().path()}};
-  engine.input().press(button);
+std::string pixelText(Vec2 point) {
+  return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) +
+         ")";
+}
+
+std::string sizeText(Vec2 size) {
+  return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
+}
+
+// Where a player's finger presses the widget: the centre of its rectangle in the scene as
+// it is drawn now. Throws, saying what is in the way, when a press there would not reach it.
+// what names the widget ("the button HUD/PressMe").
+Vec2 pressPoint(platform::Input& input, const GameObject& widget, const std::string& what) {
+  const auto& widgets = input.layOut();
+  const auto laidOut =
+      std::find_if(widgets.begin(), widgets.end(),
+                   [&](const platform::LaidOutWidget& w) { return w.object == &widget; });
+  if (laidOut == widgets.end())
+    throw CommandError(what + " is on no shown canvas, so it has no place on screen");
+  const platform::ScreenRect& rect = laidOut->rect;
+  if (!(rect.width > 0 && rect.height > 0))
+    throw CommandError(what + " has no area on screen (it is laid out " +
+                       sizeText({rect.width, rect.height}) + " pixels)");
+  const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  const Vec2 screen = input.screenSize();
+  if (!platform::ScreenRect{0, 0, screen.x, screen.y}.contains(centre))
+    throw CommandError(what + " is off screen: its centre " + pixelText(centre) +
+                       " is outside the " + sizeText(screen) + " screen");
+  const GameObject* target = platform::pressTargetAt(widgets, centre);
+  if (target != &widget)
+    throw CommandError(what + " is covered at its centre " + pixelText(centre) + " by " +
+                       (target ? target->path() : std::string("nothing that takes presses")) +
+                       ", which would take the press");
+  return centre;
+}
+
+void requireFingerUp(const platform::Input& input, const char* command) {
+  if (input.isPointerDown())
+    throw CommandError(std::string("the finger is still down from hold; release it before ") +
+                       command);
+}
+
+// A finger down and up at the button's centre, then the frame that delivers the press.
+Json pressAndRunFrame(platform::Engine& engine, Button& button, const char* command) {
+  const std::string path = button.gameObject().path();
+  platform::Input& input = engine.input();
+  requireFingerUp(input, command);
+  const Vec2 at = pressPoint(input, button.gameObject(), "the button " + path);
+  input.pointerDown(at);
+  input.pointerUp(at);
+  Json answer{{"button", path}};
   appendFields(answer, runFrames(engine, 1));
   return answer;
+}
+
+Json hold(DriverContext& context, const std::string& argument) {
+  expectNoArgument(argument, "hold");
+  auto& area = pressArea(context.engine);
+  const std::string path = area.gameObject().path();
+  platform::Input& input = context.engine.input();
+  requireFingerUp(input, "holding again");
+  input.pointerDown(pressPoint(input, area.gameObject(), "the press area " + path));
+  return Json{{"area", path}};
+}
+
+// The finger comes up where hold put it down; the area it holds hears that wherever it is.
+// With no finger down there is nothing to lift, and the answer names the press area.
+Json release(DriverContext& context, const std::string& argument) {
+  expectNoArgument(argument, "release");
+  platform::Input& input = context.engine.input();
+  if (const auto at = input.heldPoint()) {
+    const platform::PointerArea* held = input.heldArea();
+    Json answer{{"area", held ? Json(held->gameObject().path()) : Json(nullptr)}};
+    input.pointerUp(*at);
+    return answer;
+  }
+  return Json{{"area", pressArea(context.engine).gameObject().path()}};
 }
 
 Json tap(DriverContext& context, const std::string& argument) {
@@ -90,7 +164,7 @@ Json tap(DriverContext& context, const std::string& argument) {
   if (!button.canBePressed())
     throw CommandError("the button " + button.gameObject().path() + " is " +
                        (button.interactable() ? "disabled" : "not interactable"));
-  return pressAndRunFrame(context.engine, button);
+  return pressAndRunFrame(context.engine, button, "tap");
 }
 
 Json tapText(DriverContext& context, const std::string& argument) {
@@ -119,24 +193,14 @@ Json tapText(DriverContext& context, const std::string& argument) {
   if (pressable.size() > 1)
     throw CommandError(std::to_string(pressable.size()) + " buttons show the text \"" + argument +
                        "\" (" + pathList(pressable) + "); use tap PATH to pick one");
-  return pressAndRunFrame(context.engine, *pressable.front());
+  return pressAndRunFrame(context.engine, *pressable.front(), "tap-text");
 }
 
 }  // namespace
 
 void registerInputCommands(CommandRegistry& commands) {
-  commands.add("hold", [](DriverContext& context, const std::string& argument) {
-    expectNoArgument(argument, "hold");
-    auto& area = pressArea(context.engine);
-    context.engine.input().pointerDown(area);
-    return Json{{"area", area.gameObject().path()}};
-  });
-  commands.add("release", [](DriverContext& context, const std::string& argument) {
-    expectNoArgument(argument, "release");
-    auto& area = pressArea(context.engine);
-    context.engine.input().pointerUp(area);
-    return Json{{"area", area.gameObject().path()}};
-  });
+  commands.add("hold", hold);
+  commands.add("release", release);
   commands.add("tap", tap);
   commands.add("tap-text", tapText);
 }

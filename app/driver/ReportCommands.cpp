@@ -1,6 +1,7 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/Commands.h"
 #include "app/driver/DriverCommands.h"
+#include "app/driver/RunVerdict.h"
 #include "app/driver/StateSnapshot.h"
 #include "platform/Engine.h"
 
@@ -17,6 +18,13 @@ void registerReportCommands(CommandRegistry& commands) {
     for (const auto& line : context.engine.log().takeLines())
       lines.push_back(Json{{"level", platform::Log::levelName(line.level)}, {"text", line.text}});
     return Json{{"lines", std::move(lines)}};
+  });
+  commands.add("expect-log", [](DriverContext& context, const std::string& text) {
+    if (text.empty())
+      throw CommandError(
+          "expect-log needs the TEXT of the error it declares, e.g. expect-log "
+          "\"cannot be played\"");
+    return Json{{"expected", text}, {"matched", context.verdict.expectLog(text)}};
   });
   commands.add("quit", [](DriverContext& context, const std::string& argument) {
     expectNoArgument(argument, "quit");

@@ -3,12 +3,14 @@
 #include "app/driver/StateSnapshot.h"
 #include "data/GameDataController.h"
 #include "data/RecordJson.h"
+#include "data/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace app {
 
 void addStoreState(platform::Engine& engine, Json& state) {
-  auto* store = engine.findComponentWithTag<Vantorel::Managers::GameDataController>("GameData");
+  auto* store =
+      engine.findComponentWithTag<Vantorel::Managers::GameDataController>(data::kGameDataTag);
   if (!store) return;
   state["firstPlay"] = store->FirstPlay;
   state["userData"] = store->UserData ? Json(data::toJson(*store->UserData)) : Json(nullptr);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/tools/ChapterPrint.h"
 #include "app/tools/ContentStats.h"
@@ -60,7 +61,7 @@ int runCheckContentTool(const std::vector<std::string>& args, std::ostream& out,
     err << "hallpass: check-content checks one pack\n" << kCheckUsage;
     return 2;
   }
-  const std::string dir = dirs.empty() ? std::string(HALLPASS_CONTENT_DIR) : dirs.front();
+  const std::string dir = dirs.empty() ? shippedContentDir() : dirs.front();
   platform::Engine engine;
   const data::ContentReport report = data::inspectContent(engine, dir, contentRules());
   const std::size_t errors = report.errorCount();
@@ -72,8 +73,9 @@ int runCheckContentTool(const std::vector<std::string>& args, std::ostream& out,
     if (errors == 0) {
       const auto& pack = *report.pack;
       out << "content OK: " << pack.chapters.size() << " chapters, " << pack.items.size()
-          << " items, " << pack.templates.size() << " templates, " << pack.texts.size() << " texts"
-          << (warnings ? ", " + plural(warnings, "warning") : "") << "\n";
+          << " items, " << pack.templates.size() << " templates, " << pack.texts.size()
+          << " texts in " << dir << (warnings ? ", with " + plural(warnings, "warning") : "")
+          << "\n";
     }
   }
   if (errors > 0 || (strict && warnings > 0)) {
@@ -93,7 +95,7 @@ int runContentTool(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   }
   const std::size_t dirAt = print ? 2 : 1;
-  const std::string dir = args.size() > dirAt ? args[dirAt] : std::string(HALLPASS_CONTENT_DIR);
+  const std::string dir = args.size() > dirAt ? args[dirAt] : shippedContentDir();
   platform::Engine engine;
   const data::ContentReport report = data::inspectContent(engine, dir, contentRules());
   if (report.hasErrors())

@@ -10,7 +10,8 @@
 namespace app {
 
 // args are the words after "check-content". Prints every finding as "FILE:/pointer:
-// error|warning: message" (or, with --json, one JSON object listing them) and a summary on
+// error|warning: message" and, when there is no error, "content OK: N chapters, M items, K
+// templates, L texts in DIR" (or, with --json, one JSON object listing them), and a summary on
 // err. Returns 1 when there are errors (or, with --strict, warnings), else 0; 2 on bad usage.
 int runCheckContentTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

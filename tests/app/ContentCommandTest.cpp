@@ -14,7 +14,9 @@ using content_fixture::json;
 json answerTo(platform::Engine& engine, const data::ContentPack* pack) {
   std::istringstream in("content\n");
   std::ostringstream out;
-  app::runDriver(engine, in, out, pack);
+  app::DriverSetup setup;
+  setup.content = pack;
+  app::runDriver(engine, in, out, setup);
   return json::parse(out.str());
 }
 

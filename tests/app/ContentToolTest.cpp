@@ -18,6 +18,7 @@ using ::testing::HasSubstr;
 struct ToolRun {
   int status;
   std::string out, err;
+  std::string dir;  // the pack's folder, gone once the run returns
 };
 
 ToolRun check(const PackFiles& files, std::vector<std::string> options = {}) {
@@ -26,7 +27,7 @@ ToolRun check(const PackFiles& files, std::vector<std::string> options = {}) {
   options.push_back(dir.path());
   std::ostringstream out, err;
   const int status = app::runCheckContentTool(options, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.str(), err.str(), dir.path()};
 }
 
 ToolRun content(const PackFiles& files, std::vector<std::string> args) {
@@ -35,7 +36,7 @@ ToolRun content(const PackFiles& files, std::vector<std::string> args) {
   args.push_back(dir.path());
   std::ostringstream out, err;
   const int status = app::runContentTool(args, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.str(), err.str(), dir.path()};
 }
 
 PackFiles withWarning() {
@@ -69,7 +70,8 @@ TEST(CheckContentTool, PrintsEachFindingOnALineOfItsOwnThenTheSummary) {
   EXPECT_EQ(warned.out,
             "localization/en.json:/orphan: warning: nothing shows this text: no chapter, item, "
             "catalog field or screen uses the key\n"
-            "content OK: 3 chapters, 1 items, 9 templates, 30 texts, 1 warning\n");
+            "content OK: 3 chapters, 1 items, 9 templates, 30 texts in " +
+                warned.dir + ", with 1 warning\n");
   const auto failed = check(withError());
   EXPECT_THAT(failed.out, HasSubstr("catalog.json:/KeyForCool: error: a key price is 0 or more"));
   EXPECT_THAT(failed.out, ::testing::Not(HasSubstr("content OK")));

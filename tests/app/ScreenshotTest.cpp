@@ -3,10 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "TempDirectory.h"
 
 // Runs the real executable off screen and looks at what it drew for the demo scene.
 namespace {
@@ -80,6 +85,51 @@ TEST_P(DemoScreenshot, ShowsTheStudentInTheMiddleAndTheButtonAtTheBottomAtAnyPor
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DemoScreenshot, ::testing::Values("720x1280", "450x800"));
+
+Png loadPng(const std::string& file) {
+  Png png;
+  int channels = 0;
+  png.pixels.reset(stbi_load(file.c_str(), &png.width, &png.height, &channels, 3));
+  return png;
+}
+
+int runQuietly(const std::string& command) {
+  const int raw = std::system(("ASAN_OPTIONS=detect_leaks=0 " + command + " 2>&1").c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(Screenshot, ADriverSessionShootsTheSamePictureAsTheScreenshotModeAtTheSameFrame) {
+  testing_support::TempDirectory dir;
+  const std::string exe = std::string("'") + HALLPASS_EXE + "'";
+  ASSERT_EQ(
+      runQuietly(exe + " --screenshot '" + dir.file("/mode.png") +
+                 "' --frames 7 --scene Demo --size 450x800 --save-dir '" + dir.file("/mode") + "'"),
+      0);
+  std::ofstream(dir.file("/shoot.txt"))
+      << "frames 3\nscreenshot " << dir.file("/early.png") << "\nframes 4\nscreenshot "
+      << dir.file("/driver.png") << "\n";
+  ASSERT_EQ(runQuietly(exe + " --headless --scene Demo --size 450x800 --save-dir '" +
+                       dir.file("/driver") + "' --script '" + dir.file("/shoot.txt") + "' > '" +
+                       dir.file("/answers.txt") + "'"),
+            0);
+  std::ifstream answersFile(dir.file("/answers.txt"));
+  std::vector<std::string> answers;
+  for (std::string line; std::getline(answersFile, line);) answers.push_back(line);
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_NE(answers[3].find("\"width\":450,\"height\":800,\"frame\":7"), std::string::npos)
+      << answers[3];
+
+  const Png mode = loadPng(dir.file("/mode.png"));
+  const Png driver = loadPng(dir.file("/driver.png"));
+  ASSERT_TRUE(mode.pixels && driver.pixels);
+  ASSERT_EQ(driver.width, 450);
+  ASSERT_EQ(driver.height, 800);
+  ASSERT_EQ(mode.width, driver.width);
+  ASSERT_EQ(mode.height, driver.height);
+  const std::size_t bytes = static_cast<std::size_t>(mode.width) * mode.height * 3;
+  EXPECT_TRUE(std::equal(mode.pixels.get(), mode.pixels.get() + bytes, driver.pixels.get()))
+      << "the driver's picture of frame 7 differs from the screenshot mode's";
+}
 
 TEST(Screenshot, AnUnknownSceneFailsWithoutWritingAPicture) {
   const Outcome run = screenshot("--scene NoSuchScene");

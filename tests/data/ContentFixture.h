@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "TempDirectory.h"
@@ -72,6 +73,13 @@ inline json minimalTexts() {
   return texts;
 }
 
+// The smallest PNG: one pixel.
+inline const std::string kTinyPng(
+    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00"
+    "\x00\x1f\x15\xc4\x89\x00\x00\x00\x0dIDAT\x78\x9c\x63\xf8\xdf\xc0\xf0\x1f\x00\x06\x80\x02"
+    "\x7f\x10\x4c\x1b\xe1\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+    70);
+
 // The pack's files as JSON (or raw text, which wins), written by write().
 struct PackFiles {
   json catalog = minimalCatalog();
@@ -90,6 +98,9 @@ struct PackFiles {
       "item-cap": { "mesh": { "primitive": "Sphere" } },
       "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {} })")}};
   std::map<std::string, std::string> raw;  // path inside the pack -> text
+  // Picture ids written as pictures/<id>.png: the avatars the catalog names.
+  std::set<std::string> pictures{"avatar-NerdMale",   "avatar-NerdFemale", "avatar-CoolMale",
+                                 "avatar-CoolFemale", "avatar-RichMale",   "avatar-RichFemale"};
 
   void write(const fs::path& dir) const {
     auto put = [&](const std::string& name, const json& value) {
@@ -100,6 +111,7 @@ struct PackFiles {
     put("localization/en.json", texts);
     for (const auto& [name, value] : chapters) put("chapters/" + name + ".json", value);
     for (const auto& [name, value] : templates) put("templates/" + name + ".json", value);
+    for (const auto& id : pictures) text(dir, "pictures/" + id + ".png", kTinyPng);
     for (const auto& [name, value] : raw) text(dir, name, value);
   }
 

@@ -162,8 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFault{"DuplicateItem", [](PackFiles& f) { f.items.push_back(f.items[0]); },
                   "items.json:/1/ItemUniqName: error: another item is also called \"cap\""},
         ReadFault{"TextThatIsNotAString", [](PackFiles& f) { f.texts["a1"] = 7; },
-                  "localization/en.json:/a1: error: expected the text of the key (a string), "
-                  "found the number 7"},
+                  "localization/en.json:/a1: error: expected the text of the key (a string, or "
+                  "an object of its plural forms \"one\" and \"other\"), found the number 7"},
+        ReadFault{"CountedTextWithoutOne",
+                  [](PackFiles& f) {
+                    f.texts["a1"] = {{"other", "b"}};
+                  },
+                  "localization/en.json:/a1/one: error: missing: expected a string"},
+        ReadFault{"CountedTextWithAThirdForm",
+                  [](PackFiles& f) {
+                    f.texts["a1"] = {{"one", "a"}, {"other", "b"}, {"few", "c"}};
+                  },
+                  "localization/en.json:/a1/few: error: unknown field of a counted text (its "
+                  "plural forms); the fields are: one, other"},
         ReadFault{"EmptyCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
                   "catalog.json: error: not valid JSON"},
         ReadFault{"KeyWithSlashInPointer",
@@ -405,6 +416,34 @@ TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
   EXPECT_THAT(faults.messages(),
               ElementsAre("templates/t.json:/t/components/1/glow: error: unknown field of a "
                           "Badge component; the fields are: stars, type"));
+}
+
+// A component that refers to a part of its object.
+class Holder : public platform::ComponentOf<Holder> {
+ public:
+  platform::GameObject* part = nullptr;
+};
+
+TEST(ContentTemplates, AComponentNamesAChildOfItsObjectByPath) {
+  data::TemplateComponents components;
+  components.registerComponentBuilder("Holder", [](platform::GameObject& o, data::ContentNode& f) {
+    o.addComponent<Holder>().part = data::childReference(o, f, "part");
+  });
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& found = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Pocket" } ],
+      "children": { "Body": { "children": { "Pocket": { "active": false } } } } })",
+                         faults, components);
+  EXPECT_TRUE(faults.empty()) << faults.messages().front();
+  EXPECT_EQ(found.getComponent<Holder>()->part, found.findInSubtree("Pocket"));
+
+  auto& missing = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Bag" } ],
+      "children": { "Body": { "children": { "Pocket": {}, "Pen": {} } } } })",
+                           faults, components);
+  EXPECT_EQ(missing.getComponent<Holder>()->part, nullptr);
+  EXPECT_THAT(faults.messages(),
+              ElementsAre("templates/t.json:/t/components/0/part: error: no child \"Bag\" under "
+                          "\"Body\" (path \"Body/Bag\"); its children are: Pocket, Pen"));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 #include "FlowFixture.h"
+#include "data/SaveCodec.h"
+#include "data/SaveFileNames.h"
 #include "platform/AdsKit.h"
+#include "services/GameDataDebugPage.h"
 
 namespace {
 
@@ -97,5 +104,68 @@ TEST_F(DebugPage, HoldsOnlyTheLiveStoresEntriesAcrossSceneLoadsAndEveryButtonWor
   }
   EXPECT_EQ(page().size(), firstPage.size());
 }
+
+// Before any profile is chosen the page lists the empty record's line (female Nerd); a jump
+// then plays that profile from its real record, whatever it already holds.
+struct FirstPlayJump {
+  const char* name;
+  std::optional<Vantorel::Models::UserProfile> onDisk;  // the female Nerd file, if any
+};
+
+Vantorel::Models::UserProfile femaleNerdWithProgress() {
+  auto profile = Vantorel::Managers::newProfile(ProfileType::Nerd, false);
+  profile.CharacterItems = std::vector<std::string>{"guitar", "backpack-blue"};
+  profile.PersonlityAwards = std::vector<std::string>{"Kindness"};
+  profile.score(Vantorel::Helpers::PersonalityType::Kindness)->Score = 55;
+  return profile;
+}
+
+const FirstPlayJump kFirstPlayJumps[] = {
+    {"clean device", std::nullopt},
+    {"female Nerd with progress", femaleNerdWithProgress()},
+};
+
+void PrintTo(const FirstPlayJump& j, std::ostream* os) { *os << j.name; }
+
+class JumpBeforeAnyChoice : public DebugPage, public ::testing::WithParamInterface<FirstPlayJump> {
+ protected:
+  Vantorel::Models::UserProfile profileIn(const std::string& name) {
+    std::ifstream in(dir.file(name), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return data::decodeUserProfile(bytes.data(), bytes.size());
+  }
+};
+
+TEST_P(JumpBeforeAnyChoice, PlaysTheListedProfileFromItsRealRecord) {
+  const std::string file = data::profileFileName(ProfileType::Nerd, false);
+  if (GetParam().onDisk) {
+    const auto bytes = data::encodeUserProfile(*GetParam().onDisk);
+    std::ofstream(dir.file(file), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  engine.loadSceneNow("Scenes/Onboarding");
+  frames(1);
+  ASSERT_TRUE(store().FirstPlay);
+  press("C0 - Question (step 8) ");
+  frames(2);
+  EXPECT_EQ(engine.sceneName(), "Scenes/GameScene") << "the start routing resumes the jump";
+  EXPECT_FALSE(store().FirstPlay);
+
+  auto expected =
+      GetParam().onDisk.value_or(Vantorel::Managers::newProfile(ProfileType::Nerd, false));
+  expected.ActiveStep = 8;
+  EXPECT_EQ(profileIn(file), expected)
+      << "nothing the record held is lost; a new one has its scores";
+  EXPECT_EQ(profileIn(data::kSelectedProfileFile), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DebugPage, JumpBeforeAnyChoice, ::testing::ValuesIn(kFirstPlayJumps),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (auto& c : n)
+                             if (c == ' ') c = '_';
+                           return n;
+                         });
 
 }  // namespace

@@ -1,17 +1,18 @@
 #pragma once
-// Scenes as the game builds them — a catalog tagged "Settings", a store tagged "GameData"
-// with its debug page — over a temporary save folder, with a small chapter line.
+// Scenes as the game builds them — each with the scene shell: a catalog tagged "Settings", a
+// store tagged "GameData" with its debug page — over a temporary save folder, from a small
+// pack of two chapters and four outdoor scenes.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "TempDirectory.h"
-#include "data/Chapter.h"
+#include "data/ContentPack.h"
 #include "data/GameDataController.h"
-#include "data/Settings.h"
+#include "data/SceneNames.h"
 #include "flow/StartController.h"
 #include "platform/Engine.h"
-#include "services/GameDataDebugPage.h"
+#include "services/SceneShell.h"
 
 namespace testing_support {
 
@@ -31,41 +32,36 @@ class FlowFixture : public ::testing::Test {
     cool1 = nerd1;
     cool1.LevelTitle = "Cool Level 1";
     cool1.ProfileType = Vantorel::Helpers::ProfileType::Cool;
-    addScene("Scenes/Start", [](platform::Engine& e) {
+    pack.SchoolLevelsForMale = pack.SchoolLevelsForFemale = {&nerd1, &cool1};
+    pack.catalog.OutdoorScenes = {"Scenes/Outdoor-1", "Scenes/Outdoor-2", "Scenes/Outdoor-3",
+                                  "Scenes/Outdoor-4"};
+    addScene(data::kStartScene, [](platform::Engine& e) {
       e.create("Start").addComponent<Vantorel::Managers::StartController>();
     });
-    for (const char* name : {"Scenes/Onboarding", "Scenes/GameScene", "Scenes/Outdoor-1",
-                             "Scenes/Outdoor-2", "Scenes/Outdoor-3", "Scenes/Outdoor-4"})
-      addScene(name, {});
+    addScene(data::kOnboardingScene, {});
+    addScene(data::kGameScene, {});
+    for (const auto& name : pack.catalog.OutdoorScenes) addScene(name, {});
   }
 
-  // A scene with the catalog, the store and its page; `more` adds what the test needs.
+  // A scene with the shell; `more` adds what the test needs.
   void addScene(const std::string& name, std::function<void(platform::Engine&)> more) {
     engine.scenes().add(name, [this, more](platform::Engine& e) {
-      auto& catalog = e.create("Settings");
-      catalog.setTag("Settings");
-      auto& settings = catalog.addComponent<Vantorel::Managers::Settings>();
-      settings.SchoolLevelsForMale = settings.SchoolLevelsForFemale = {&nerd1, &cool1};
-      settings.OutdoorScenes = outdoorScenes;
-      auto& data = e.create("GameData");
-      data.setTag("GameData");
-      data.addComponent<Vantorel::Managers::GameDataController>();
-      data.addComponent<Vantorel::Managers::GameDataDebugPage>();
+      services::createSceneShell(e, pack);
       if (more) more(e);
     });
   }
 
   Vantorel::Managers::GameDataController& store() {
-    return *engine.findWithTag("GameData")->getComponent<Vantorel::Managers::GameDataController>();
+    return *engine.findComponentWithTag<Vantorel::Managers::GameDataController>(data::kGameDataTag);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.step(1.0f / 60);
   }
 
   TempDirectory dir;
-  Vantorel::Content::Chapter nerd1, cool1;
-  std::vector<std::string> outdoorScenes = {"Scenes/Outdoor-1", "Scenes/Outdoor-2",
-                                            "Scenes/Outdoor-3", "Scenes/Outdoor-4"};
+  data::ContentPack pack;
+  Vantorel::Content::Chapter& nerd1 = pack.chapters.emplace_back();
+  Vantorel::Content::Chapter& cool1 = pack.chapters.emplace_back();
   platform::Engine engine;
 };
 

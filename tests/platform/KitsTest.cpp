@@ -145,6 +145,25 @@ TEST(FeedbackPlayers, PlaysAreRecordedWithTheItemsActiveAtTheTime) {
   EXPECT_EQ(player.initializeCount(), 1);
 }
 
+TEST(Localization, CountedTextsTakeTheFormOfTheirCount) {
+  platform::Log log;
+  platform::StringTable table(log);
+  table.loadJson(R"({"Back": {"one": "[number] step back", "other": "[number] steps back"},
+                     "Class": "Class [number]"})",
+                 "en.json");
+  struct Case {
+    const char* key;
+    long long count;
+    const char* shows;
+  };
+  for (Case c : {Case{"Back", 0, "0 steps back"}, Case{"Back", 1, "1 step back"},
+                 Case{"Back", 2, "2 steps back"}, Case{"Back", -1, "-1 step back"},
+                 Case{"Back", 11, "11 steps back"}, Case{"Back", 21, "21 steps back"},
+                 Case{"Class", 1, "Class 1"}, Case{"Class", 2, "Class 2"}})
+    EXPECT_EQ(table.textWithNumber(c.key, c.count), c.shows) << c.key << " " << c.count;
+  EXPECT_EQ(table.text("Back"), "[number] steps back");
+}
+
 TEST(Localization, TextsByKeyWithNumbersAndClearFaults) {
   platform::Log log;
   platform::StringTable table(log);
@@ -159,7 +178,10 @@ TEST(Localization, TextsByKeyWithNumbersAndClearFaults) {
     const char* says;
   };
   for (Bad bad : {Bad{"{", "not valid JSON"}, Bad{"[1]", "expected an object"},
-                  Bad{R"({"k": 3})", "\"k\" must be a string"}}) {
+                  Bad{R"({"k": 3})", "\"k\" must be a string"},
+                  Bad{R"({"k": {"other": "[number] steps"}})", "its two plural forms"},
+                  Bad{R"({"k": {"one": "a", "other": "b", "few": "c"}})", "its two plural forms"},
+                  Bad{R"({"k": {"one": 1, "other": "b"}})", "its two plural forms"}}) {
     try {
       table.loadJson(bad.json, "en.json");
       ADD_FAILURE() << bad.json;

@@ -1,0 +1,22 @@
+#pragma once
+// The builders of the scenes flow/ owns, each in a file beside its controller; the scene
+// table (SceneTable.cpp) names them. Every one starts with the scene shell (its catalog, its
+// store and the store's debug page).
+namespace data {
+class ContentPack;
+}
+namespace platform {
+class Engine;
+}
+
+namespace flow {
+
+// The first scene, which only goes on to the start scene (FirstScene.cpp).
+void buildFirstScene(platform::Engine& engine, const data::ContentPack& pack);
+// The start routing under the title and the tap-to-play prompt (StartScene.cpp).
+void buildStartScene(platform::Engine& engine, const data::ContentPack& pack);
+// A scene whose own parts are not built yet: where the player is, and the way back to the
+// start (PlaceholderScene.cpp).
+void buildPlaceholderScene(platform::Engine& engine, const data::ContentPack& pack);
+
+}  // namespace flow

@@ -1,0 +1,16 @@
+#pragma once
+// The game's scenes by name: read flow/SceneTable.cpp first to find where a scene is built.
+namespace data {
+class ContentPack;
+}
+namespace platform {
+class SceneRegistry;
+}
+
+namespace flow {
+
+// Registers every game scene, built from the pack: the table's scenes and one outdoor scene
+// per name the catalog lists.
+void registerGameScenes(platform::SceneRegistry& scenes, const data::ContentPack& pack);
+
+}  // namespace flow

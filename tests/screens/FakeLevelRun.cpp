@@ -1,0 +1,7 @@
+#include "FakeLevelRun.h"
+
+namespace testing_support {
+
+platform::Routine FakeLevelRun::nothing() { co_return; }
+
+}  // namespace testing_support
