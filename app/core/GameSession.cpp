@@ -5,7 +5,7 @@
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
-#include "data/SceneNames.h"
+#include "flow/SceneTable.h"
 #include "platform/Input.h"
 #include "platform/StringTable.h"
 #include "run/RunTemplateComponents.h"
@@ -48,9 +48,8 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
 data::ContentRules contentRules() {
   data::ContentRules rules;
   run::registerTemplateComponents(rules.components);
-  rules.gameScenes = {data::kFirstScene, data::kStartScene,       data::kOnboardingScene,
-                      data::kGameScene,  data::kHappyEndingScene, data::kSadEndingScene,
-                      kDemoSceneName};
+  rules.gameScenes = flow::gameSceneNames();
+  rules.gameScenes.push_back(kDemoSceneName);
   return rules;
 }
 
