@@ -71,11 +71,15 @@ GameObject* childReference(GameObject& object, ContentNode& fields, const std::s
     GameObject* next = at->findChild(name);
     if (!next) {
       std::string children;
-      for (const GameObject* c : at->children())
+      NearestWord nearest(name, fields.faults());
+      for (const GameObject* c : at->children()) {
         children += (children.empty() ? "" : ", ") + c->name();
-      fields.fieldFault(key,
-                        "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path +
-                            "\"); its children are: " + (children.empty() ? "none" : children));
+        nearest.consider(c->name());
+      }
+      fields.fieldFault(
+          key, "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path + "\")" +
+                   (children.empty() ? "; it has no children"
+                                     : withChoices(nearest.phrase(), "children are: " + children)));
       return nullptr;
     }
     at = next;

@@ -437,13 +437,15 @@ TEST(ContentTemplates, AComponentNamesAChildOfItsObjectByPath) {
   EXPECT_TRUE(faults.empty()) << faults.messages().front();
   EXPECT_EQ(found.getComponent<Holder>()->part, found.findInSubtree("Pocket"));
 
-  auto& missing = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Bag" } ],
+  auto& missing =
+      buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Pockt" } ],
       "children": { "Body": { "children": { "Pocket": {}, "Pen": {} } } } })",
-                           faults, components);
+               faults, components);
   EXPECT_EQ(missing.getComponent<Holder>()->part, nullptr);
   EXPECT_THAT(faults.messages(),
-              ElementsAre("templates/t.json:/t/components/0/part: error: no child \"Bag\" under "
-                          "\"Body\" (path \"Body/Bag\"); its children are: Pocket, Pen"));
+              ElementsAre("templates/t.json:/t/components/0/part: error: no child \"Pockt\" under "
+                          "\"Body\" (path \"Body/Pockt\"); did you mean \"Pocket\"? The children "
+                          "are: Pocket, Pen"));
 }
 
 }  // namespace
