@@ -1,5 +1,8 @@
 #include "data/CatalogObject.h"
 
+#include <string_view>
+#include <utility>
+
 #include "data/ContentPack.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
@@ -13,12 +16,37 @@ using Vantorel::Managers::Settings;
 
 namespace {
 
+// The sound a role's "Sound" item plays (content/sounds/<id>.wav), as the author picks them.
+std::string soundOfRole(std::string_view role) {
+  constexpr std::pair<std::string_view, const char*> kSounds[] = {
+      {"StepCountFeedback", "step"},
+      {"WalkStepFeedBack", "step"},
+      {"RunStepFeedBack", "step"},
+      {"SlidingFeedBack", "step"},
+      {"SelectionFeedBack", "choice"},
+      {"YesNoSelectionFeedBack", "choice"},
+      {"EmojiSelectionFeedBack", "choice"},
+      {"ImpactObjectFeedBack", "choice"},
+      {"GoodChoiceFeedBack", "good"},
+      {"BadChoiceFeedBack", "bad"},
+      {"GameOverFeedBack", "bad"},
+      {"DilinganceChangeFeedBack", "reward"},
+      {"KindnessChangeFeedBack", "reward"},
+      {"SociabilityChangeFeedBack", "reward"},
+      {"ChapterCompletedFeedBack", "reward"},
+      {"ShowAwardWhenStartFeedBack", "reward"}};
+  for (const auto& [name, sound] : kSounds)
+    if (name == role) return sound;
+  return {};
+}
+
 platform::FeedbackPlayer* createPlayer(platform::Engine& engine, platform::GameObject& parent,
                                        const FeedbackSet& set, const char* role) {
   auto it = set.find(role);
   if (it == set.end()) return nullptr;
   auto& player = engine.create(it->second.player, &parent).addComponent<platform::FeedbackPlayer>();
-  for (const auto& label : it->second.items) player.items.push_back({label, true});
+  for (const auto& label : it->second.items)
+    player.items.push_back({label, true, label == "Sound" ? soundOfRole(role) : std::string()});
   return &player;
 }
 

@@ -9,6 +9,7 @@
 #include "data/ContentReader.h"
 #include "data/ContentRules.h"
 #include "data/PictureCheck.h"
+#include "data/SceneNames.h"
 
 namespace data {
 
@@ -72,7 +73,7 @@ class Checker {
 
   void run() {
     checkScreenKeys();
-    checkScreenTemplates();
+    checkGameSceneTemplates();
     checkItems();
     for (const Chapter& chapter : pack_.chapters) checkChapter(chapter);
     checkCatalog();
@@ -125,13 +126,14 @@ class Checker {
     }
   }
 
-  void checkScreenTemplates() {
-    for (const char* name : kScreenTemplates) {
+  void checkGameSceneTemplates() {
+    for (const char* name : kGameSceneTemplates) {
       if (const auto* object = pack_.templateNamed(name))
         usedTemplates_.insert(object);
       else if (everyTemplateRead())
         faults_.add("templates", "",
-                    "the template \"" + std::string(name) + "\", which a screen shows, is missing");
+                    "no template is called \"" + std::string(name) +
+                        "\"; the game scene copies it whatever the level");
     }
   }
 

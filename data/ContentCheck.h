@@ -30,10 +30,6 @@ inline constexpr int kChanceLongestForward = 20;
 inline constexpr int kSkipByAdvertMove = 20;
 inline constexpr int kWhereIsContinueMove = 5;
 
-// Templates the screens show whatever the content: the award previews.
-inline constexpr const char* kScreenTemplates[] = {"award-crown", "award-wings", "award-gang-male",
-                                                   "award-gang-female"};
-
 // Keys the screens show whatever the content, so the table must hold them.
 inline constexpr const char* kScreenKeys[] = {"Question Result 1 - direction",
                                               "Question Result 2 - direction",

@@ -15,6 +15,8 @@ namespace flow {
 void buildFirstScene(platform::Engine& engine, const data::ContentPack& pack);
 // The start routing under the title and the tap-to-play prompt (StartScene.cpp).
 void buildStartScene(platform::Engine& engine, const data::ContentPack& pack);
+// The gender and profile choice of the first play (OnboardingScene.cpp).
+void buildOnboardingScene(platform::Engine& engine, const data::ContentPack& pack);
 // A scene whose own parts are not built yet: where the player is, and the way back to the
 // start (PlaceholderScene.cpp).
 void buildPlaceholderScene(platform::Engine& engine, const data::ContentPack& pack);

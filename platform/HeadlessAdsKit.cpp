@@ -36,8 +36,14 @@ void HeadlessAdsKit::deliverReward(std::weak_ptr<RewardedRequest::State> state, 
   });
 }
 
+void HeadlessAdsKit::initialize() {
+  if (++initializeCount_ == 1 && consentAtFirstStart_) openConsentDialog();
+}
+
 void HeadlessAdsKit::openConsentDialog() {
   mainThread_.post([this] {
+    ++consentOpenCount_;
+    if (showConsent_) showConsent_();
     const auto listeners = consentListeners_;
     for (auto& [id, listener] : listeners)
       if (consentListeners_.count(id)) listener();

@@ -12,6 +12,8 @@ class MainThreadQueue;
 // The advertising kit with no network: tests and the driver decide what adverts do. Every
 // logged event is written to the analytics journal, kept until taken (the newest
 // kKeptEvents of them) and the newest few are shown on the debug panel's "Analytics" page.
+// The consent dialog shows itself through the window it is given (none: opening it only
+// notifies), at the start of the next frame, right before its listeners hear that it opened.
 class HeadlessAdsKit : public AdsKit {
  public:
   enum class Outcome { Reward, Close, Fail };
@@ -20,7 +22,8 @@ class HeadlessAdsKit : public AdsKit {
   HeadlessAdsKit(MainThreadQueue& mainThread, const double& clock, std::string journalPath = {})
       : mainThread_(mainThread), clock_(clock), journal_(std::move(journalPath)) {}
 
-  void initialize() override { ++initializeCount_; }
+  // The first one opens the consent dialog when told to at first start.
+  void initialize() override;
   void logEvent(const std::string& name, const EventParams& params) override;
   // With an advert ready and the next outcome Reward, the reward reaches the request's
   // callback at the start of a later frame (the next one unless a longer advert was set).
@@ -31,6 +34,11 @@ class HeadlessAdsKit : public AdsKit {
   ListenerId addConsentOpenedListener(std::function<void()> listener) override;
   void removeConsentOpenedListener(ListenerId id) override;
   DebugPanel& debugPanel() override { return debugPanel_; }
+
+  void setConsentWindow(std::function<void()> show) { showConsent_ = std::move(show); }
+  // Where consent applies and was never given on this device.
+  void setOpenConsentAtFirstStart(bool open) { consentAtFirstStart_ = open; }
+  int consentOpenCount() const { return consentOpenCount_; }
 
   void setReady(bool ready) { ready_ = ready; }
   void setNextOutcome(Outcome outcome) { next_ = outcome; }
@@ -58,6 +66,9 @@ class HeadlessAdsKit : public AdsKit {
   int initializeCount_ = 0;
   KeptNewest<AnalyticsEvent> events_{kKeptEvents};
   std::map<ListenerId, std::function<void()>> consentListeners_;
+  std::function<void()> showConsent_;
+  bool consentAtFirstStart_ = false;
+  int consentOpenCount_ = 0;
   ListenerId nextListener_ = 1;
   DebugPanel debugPanel_;
 };

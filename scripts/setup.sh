@@ -15,6 +15,8 @@ packages=(
   # Tests and benchmarks; Mono runs the C# program that checks our save files against .NET's
   # binary formatter.
   libgtest-dev libgmock-dev libbenchmark-dev mono-mcs
+  # The sound effects' script (scripts/make-sounds.sh).
+  sox
 )
 
 missing=()

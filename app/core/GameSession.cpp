@@ -2,6 +2,7 @@
 
 #include "app/core/ContentFolder.h"
 #include "app/core/DemoScene.h"
+#include "app/core/GameKits.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
@@ -34,6 +35,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   auto texts = std::make_unique<platform::StringTable>(session->engine->log());
   texts->loadFile(contentDir + "/localization/en.json");
   session->engine->setLocalization(std::move(texts));
+  setUpGameKits(*session->engine, options.mode == Options::Mode::Window);
   registerScenes(*session->engine, *session->content);
   const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
   if (!session->engine->scenes().has(scene)) {

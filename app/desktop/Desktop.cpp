@@ -8,6 +8,8 @@
 #include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
+#include "app/desktop/DesktopKits.h"
+#include "app/desktop/HapticFlash.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PointerInput.h"
 #include "app/desktop/Renderer.h"
@@ -31,6 +33,7 @@ struct FrontEnd {
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<PictureCache> pictures;
   DebugOverlay debug;
+  HapticFlash haptics;
 
   // The widgets are laid out once, by the engine's input: what is drawn is what presses hit.
   void drawFrame(platform::Engine& engine, float frameTime) {
@@ -38,6 +41,7 @@ struct FrontEnd {
     scene->draw(engine, screen, frameTime, *pictures);
     engine.input().setScreenSize(screen);
     ui->draw(engine.input().layOut(), screen, *pictures, *texts);
+    haptics.draw(*ui, screen, frameTime);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
     texts->endFrame();
@@ -136,6 +140,7 @@ int runDesktop(const Options& options) {
   if (const int status = startRun(options, false, run)) return status;
   auto& fe = run.fe;
   auto& engine = run.session->engine;
+  setUpDesktopKits(*engine, options, fe->haptics);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));

@@ -1,5 +1,5 @@
-// Every picture the shipped pack names, at the size the screens draw it: what a machine can
-// check of them, and a contact sheet for a person to look at, written to
+// Every picture the shipped pack names (and the menus' own), at the size the screens draw it: what
+// a machine can check of them, and a contact sheet for a person to look at, written to
 // HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
 // find-the-different question side by side, then the question pictures, the level icons and
 // the avatars, each with its id beneath.
@@ -14,6 +14,7 @@
 #include "app/core/GameSession.h"
 #include "data/ContentLoader.h"
 #include "data/PictureCheck.h"
+#include "flow/MenuWidgets.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -74,6 +75,10 @@ TEST_F(ShippedPictures, AreReadableAsLargeAsTheyAreDrawnUnstretchedAndAllNamed) 
     EXPECT_GE(picture->height, size.height) << mention.id;
     const double shape = double(picture->width) / picture->height;
     EXPECT_NEAR(shape, double(size.width) / size.height, 0.02) << mention.id << " is stretched";
+  }
+  for (const char* id : flow::kMenuPictures) {
+    EXPECT_TRUE(contact_sheet::loadPicture(data::picturePath(pack_->dir, id))) << id;
+    seen.insert(id);
   }
   for (const auto& file : std::filesystem::directory_iterator(pack_->dir + "/pictures")) {
     if (file.path().extension() != ".png") continue;

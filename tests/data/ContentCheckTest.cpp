@@ -71,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         Rule{"MissingScreenKey", [](PackFiles& f) { f.texts.erase("Chance Card UI 2- direction"); },
              "localization/en.json: error: the key \"Chance Card UI 2- direction\", which a "
              "screen shows, is missing"},
-        Rule{"MissingScreenTemplate",
-             [](PackFiles& f) { f.templates["world"].erase("award-wings"); },
-             "templates: error: the template \"award-wings\", which a screen shows, is missing"},
+        Rule{"MissingSceneTemplate",
+             [](PackFiles& f) { f.templates["awards"].erase("preview-bully"); },
+             "templates: error: no template is called \"preview-bully\"; the game scene copies it "
+             "whatever the level"},
         Rule{"NumberKeyWithoutNumber",
              [](PackFiles& f) { f.texts["Class Compelte UI - title"] = "Class complete"; },
              "localization/en.json:/Class Compelte UI - title: error: the text must contain "

@@ -1,7 +1,8 @@
 #pragma once
 // A small, playable content pack as JSON, with no finding at all, that a test changes and then
 // writes to a temporary folder: one chapter per profile (the same in both level lists), two
-// blocks each, a question, an item and a where-is round.
+// blocks each, a question, an item and a where-is round, and the templates the game scene
+// copies.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -95,8 +96,10 @@ struct PackFiles {
       "block-b": { "mesh": { "primitive": "Plane" } },
       "prop": { "components": [ { "type": "BoxCollider", "isTrigger": true } ] },
       "student": { "children": { "Model": { "mesh": { "primitive": "Capsule" } } } },
-      "item-cap": { "mesh": { "primitive": "Sphere" } },
-      "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {} })")}};
+      "item-cap": { "mesh": { "primitive": "Sphere" } } })")},
+                                        {"awards", json::parse(R"({
+      "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {},
+      "preview-bully": {} })")}};
   std::map<std::string, std::string> raw;  // path inside the pack -> text
   // Picture ids written as pictures/<id>.png: the avatars the catalog names.
   std::set<std::string> pictures{"avatar-NerdMale",   "avatar-NerdFemale", "avatar-CoolMale",
