@@ -40,8 +40,11 @@ std::string soundOfRole(std::string_view role) {
   return {};
 }
 
-platform::FeedbackPlayer* createPlayer(platform::Engine& engine, platform::GameObject& parent,
-                                       const FeedbackSet& set, const char* role) {
+}  // namespace
+
+platform::FeedbackPlayer* createFeedbackPlayer(platform::Engine& engine,
+                                               platform::GameObject& parent, const FeedbackSet& set,
+                                               const char* role) {
   auto it = set.find(role);
   if (it == set.end()) return nullptr;
   auto& player = engine.create(it->second.player, &parent).addComponent<platform::FeedbackPlayer>();
@@ -49,8 +52,6 @@ platform::FeedbackPlayer* createPlayer(platform::Engine& engine, platform::GameO
     player.items.push_back({label, true, label == "Sound" ? soundOfRole(role) : std::string()});
   return &player;
 }
-
-}  // namespace
 
 platform::GameObject& createCatalogObject(platform::Engine& engine, const ContentPack& pack) {
   auto& object = engine.create("Settings");
@@ -89,9 +90,9 @@ platform::GameObject& createCatalogObject(platform::Engine& engine, const Conten
 
   auto& ios = engine.create("IOS Feedbacks", &object);
   auto& android = engine.create("Android Feedbacks", &object);
-#define HALLPASS_CREATE_FEEDBACK(role)                               \
-  s.IOS##role = createPlayer(engine, ios, pack.iosFeedbacks, #role); \
-  s.Android##role = createPlayer(engine, android, pack.androidFeedbacks, #role);
+#define HALLPASS_CREATE_FEEDBACK(role)                                       \
+  s.IOS##role = createFeedbackPlayer(engine, ios, pack.iosFeedbacks, #role); \
+  s.Android##role = createFeedbackPlayer(engine, android, pack.androidFeedbacks, #role);
   HALLPASS_FEEDBACK_ROLES(HALLPASS_CREATE_FEEDBACK)
 #undef HALLPASS_CREATE_FEEDBACK
   return object;

@@ -127,13 +127,18 @@ class Checker {
   }
 
   void checkGameSceneTemplates() {
-    for (const char* name : kGameSceneTemplates) {
+    requireTemplates(kGameSceneTemplates, "the game scene copies it whatever the level");
+    requireTemplates(kFlowSceneTemplates,
+                     "the outdoor scenes, the escape run and the endings copy it");
+  }
+
+  template <std::size_t N>
+  void requireTemplates(const char* const (&names)[N], const char* why) {
+    for (const char* name : names) {
       if (const auto* object = pack_.templateNamed(name))
         usedTemplates_.insert(object);
       else if (everyTemplateRead())
-        faults_.add("templates", "",
-                    "no template is called \"" + std::string(name) +
-                        "\"; the game scene copies it whatever the level");
+        faults_.add("templates", "", "no template is called \"" + std::string(name) + "\"; " + why);
     }
   }
 
@@ -213,8 +218,10 @@ class Checker {
                    "stands for it");
     usedTemplates_.insert(stop.Object);
 
+    checkAnswerCount(file, at, stop);
     switch (kind) {
       case StopType::Question: {
+        if (stop.Options.empty()) break;  // the answer count says so already
         std::int64_t total = 0;
         for (const auto& option : stop.Options) total += option.FakeAnswerCount;
         if (total <= 0)
@@ -229,19 +236,8 @@ class Checker {
                           std::to_string(kMaxInt32) + ")");
         break;
       }
-      case StopType::YesNoQuestion:
-        if (stop.Options.size() != 2)
-          faults_.add(file, at + "/Options",
-                      "a yes/no question has exactly two options (the yes and the no button); "
-                      "found " +
-                          std::to_string(stop.Options.size()));
-        break;
-      case StopType::FireQuestion:
-        needOptions(file, at, stop, "a fire question");
-        break;
       case StopType::EmojiQuestion:
       case StopType::FindTheDifferent:
-        needOptions(file, at, stop, "a picture question");
         for (std::size_t i = 0; i < stop.Options.size(); ++i)
           if (stop.Options[i].Emoji.empty())
             faults_.add(file, childPointer(at + "/Options", i) + "/Emoji",
@@ -255,7 +251,8 @@ class Checker {
         for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i)
           if (stop.SkipByQuestions[i].Options.empty())
             faults_.add(file, childPointer(at + "/SkipByQuestions", i) + "/Options",
-                        "a quiz question needs an option: answering is the only way on");
+                        "a skip-by question needs an answer: only an answer goes on to the "
+                        "next question");
         break;
       case StopType::GainCharacterItem:
         if (!stop.CharacterItem)
@@ -273,11 +270,29 @@ class Checker {
     }
   }
 
-  void needOptions(const std::string& file, const std::string& at, const StopPoint& stop,
-                   const char* what) {
-    if (stop.Options.empty())
+  // A choice screen with no answer could never close; one with more than its layout's slots
+  // would spill off its card.
+  void checkAnswerCount(const std::string& file, const std::string& at, const StopPoint& stop) {
+    std::size_t most = 0;
+    switch (stop.StopType) {
+      case StopType::Question:
+      case StopType::EmojiQuestion:
+      case StopType::FindTheDifferent:
+        most = kChoiceAnswerSlots;
+        break;
+      case StopType::YesNoQuestion:
+      case StopType::FireQuestion:
+        most = kTextAnswerSlots;
+        break;
+      default:
+        return;
+    }
+    const std::size_t count = stop.Options.size();
+    if (count < 1 || count > most)
       faults_.add(file, at + "/Options",
-                  std::string(what) + " needs an option: answering is the only way on");
+                  "a " + Helpers::toString(stop.StopType) + " stop point holds 1 to " +
+                      std::to_string(most) + " options (its screen's answer slots); found " +
+                      std::to_string(count));
   }
 
   void checkWhereIs(const std::string& file, const std::string& at, const StopPoint& stop) {

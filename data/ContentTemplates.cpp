@@ -1,6 +1,7 @@
 #include "data/ContentTemplates.h"
 
 #include <optional>
+#include <sstream>
 
 #include "data/TemplateResolver.h"
 #include "platform/Engine.h"
@@ -12,11 +13,9 @@ namespace data {
 namespace {
 
 constexpr std::pair<const char*, platform::Primitive> kPrimitives[] = {
-    {"Box", platform::Primitive::Box},
-    {"Capsule", platform::Primitive::Capsule},
-    {"Cylinder", platform::Primitive::Cylinder},
-    {"Sphere", platform::Primitive::Sphere},
-    {"Plane", platform::Primitive::Plane}};
+    {"Box", platform::Primitive::Box},           {"Capsule", platform::Primitive::Capsule},
+    {"Cylinder", platform::Primitive::Cylinder}, {"Sphere", platform::Primitive::Sphere},
+    {"Plane", platform::Primitive::Plane},       {"Cone", platform::Primitive::Cone}};
 
 std::optional<platform::Primitive> parsePrimitive(const std::string& name) {
   for (const auto& [text, primitive] : kPrimitives)
@@ -37,10 +36,20 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
     mesh.fieldFault(
         "primitive",
         "unknown primitive \"" + primitive + "\"" +
-            withChoices(suggestion, "primitives are: Box, Capsule, Cylinder, Sphere, Plane"));
+            withChoices(suggestion, "primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone"));
   }
   renderer.color = mesh.color("color", renderer.color);
   renderer.texture.id = mesh.text("texture");
+  renderer.emission = mesh.number("emission", 0);
+  if (renderer.emission < 0 || renderer.emission > 1) {
+    std::ostringstream found;
+    found << renderer.emission;
+    mesh.fieldFault("emission",
+                    "the glow runs from 0 (lit by the scene) to 1 (its own colour in any light); "
+                    "found " +
+                        found.str());
+    renderer.emission = 0;
+  }
   mesh.rejectUnknownFields("a mesh");
 }
 

@@ -10,8 +10,8 @@ namespace Vantorel::Managers {
 class Settings;
 
 // The corridor while a run is in progress (ActiveStep above 0); otherwise the outdoor scene of
-// the profile's level. A LevelIndex outside the outdoor scenes is set back to the first level
-// and the profile saved (which refreshes the selected-profile copy) before it is used.
+// the profile's level. A profile that has played its whole line starts it over first, and is
+// saved (which refreshes the selected-profile copy; data/LevelLine.h).
 std::string profileSceneRepairingLevel(GameDataController& store, const Settings& settings,
                                        const GameDataController::ProfileRef& profile);
 

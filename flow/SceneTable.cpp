@@ -30,11 +30,12 @@ constexpr SceneEntry kSceneTable[] = {
     {data::kStartScene, buildStartScene, TopBar::No},
     {data::kOnboardingScene, buildOnboardingScene, TopBar::No},
     {data::kGameScene, run::buildGameScene, TopBar::Yes},
-    {data::kHappyEndingScene, buildPlaceholderScene, TopBar::No},
-    {data::kSadEndingScene, buildPlaceholderScene, TopBar::No},
+    {data::kHappyEndingScene, buildHappyEndingScene, TopBar::No},
+    {data::kSadEndingScene, buildSadEndingScene, TopBar::No},
+    {data::kEscapeScene, buildEscapeScene, TopBar::No},
 };
 // The outdoor scenes the catalog names, one per level index.
-constexpr SceneEntry kOutdoorScene = {"", buildPlaceholderScene, TopBar::Yes};
+constexpr SceneEntry kOutdoorScene = {"", buildOutdoorScene, TopBar::Yes};
 
 void buildScene(platform::Engine& engine, const data::ContentPack& pack, const SceneEntry& entry) {
   entry.build(engine, pack);

@@ -39,11 +39,11 @@ struct CameraSetup {
   float fieldOfView;
 };
 // The follow camera stands behind and above the student and looks down the corridor ahead;
-// the question camera, used at stop points that bring no camera of their own, comes in from
-// the side to show the student facing the stop point.
-constexpr CameraSetup kFollowCamera{"MainCamera", 10, {-3.4f, 2.5f, -1.1f}, {3.2f, 0.7f, 0.7f}, 58};
+// the question camera, used at stop points that bring no camera of their own, stands ahead
+// of the student by the right-hand wall and looks back at the student beside the stop point.
+constexpr CameraSetup kFollowCamera{"MainCamera", 10, {-4.6f, 2.9f, -0.4f}, {4, 1.2f, 0.5f}, 55};
 constexpr CameraSetup kQuestionCamera{
-    "DefaultQuestionCamera", 0, {-1.6f, 1.6f, -2.8f}, {1.4f, 1.0f, 1.2f}, 50};
+    "DefaultQuestionCamera", 0, {2.6f, 1.7f, -1.5f}, {0.4f, 1.0f, 0.3f}, 50};
 
 platform::VirtualCamera& camera(Engine& engine, const CameraSetup& setup) {
   auto& object = engine.create(setup.name);
@@ -97,9 +97,15 @@ void buildWorld(Engine& engine, const data::ContentPack& pack, LevelAndCharacter
   run.GangForFemaleSociabilty =
       &preview(engine, pack, previews, data::kFemaleGangTemplate, "GangForFemaleSociabilty");
   preview(engine, pack, previews, data::kBullyPreviewTemplate, "BullyForRenderTexture");
-  // The detention over screen's 3D group, where the student's figure stands in.
+  // The detention over screen's 3D group: a stand-in student whose place and animation
+  // controller the played student's figure takes over.
   GameObject& detention = engine.create("DetentionOverGroup", &previews);
-  engine.create("Figure", &detention);
+  const auto& models = pack.look(Vantorel::Helpers::ProfileType::Nerd, true).characters;
+  if (models.empty())
+    throw std::logic_error(
+        "the detention over screen stands a student in, and the catalog lists no character for "
+        "the male Nerd; add one to catalog.json's Characters");
+  engine.instantiate(*models.front(), &detention).setName("Figure");
   detention.setLayerRecursively(kPreviewLayer);
   detention.setActive(false);
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "data/GameDataController.h"
+#include "data/LevelLine.h"
+#include "data/LevelLine.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "platform/Animator.h"
@@ -106,12 +108,8 @@ void LevelAndCharacterController::onStart() {
                            " line has no chapter for the " +
                            (_UserProfile->Male ? "male" : "female") +
                            " student; add one to the content pack's catalog");
-  if (_UserProfile->LevelIndex < 0 ||
-      _UserProfile->LevelIndex >= static_cast<std::int32_t>(SchoolLevels.size())) {
-    _UserProfile->LevelIndex = 0;
-    _UserProfile->ActiveStep = 0;
-    saveProfile();
-  }
+  // Past the line's end the whole line was played: it starts over as every reader does.
+  data::startLineOverWhenPlayed(*GameDataController, *Settings, _UserProfile);
   _ActiveLevel = SchoolLevels[static_cast<std::size_t>(_UserProfile->LevelIndex)];
 
   if (const run::RunStop stop = run::runStopOf(*_UserProfile); stop != run::RunStop::None)

@@ -8,6 +8,7 @@
 //   RagDoll             no fields; its time is drawn at start
 //   poses               pose (0: a random pose from 1 to 11)
 //   Rotator             Speed (0), Reverse (false)
+//   Walker              Speed (1.2), Distance (120): a passer-by walking the corridor
 //   AttachLineRenderer  no fields
 namespace data {
 class TemplateComponents;

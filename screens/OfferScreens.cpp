@@ -1,5 +1,4 @@
-// The screens that offer something: a chance card, an item, passing a bully, an award, the
-// class's gain.
+// The screens that offer something: an item, passing a bully, an award, the class's gain.
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -7,7 +6,6 @@
 #include "platform/SceneKit.h"
 #include "platform/Slider.h"
 #include "screens/BullyQuestionController.h"
-#include "screens/ChanceUIController.h"
 #include "screens/ClassCompletedUIController.h"
 #include "screens/PersonalityUnlockedUIController.h"
 #include "screens/ScreenLayouts.h"
@@ -25,23 +23,6 @@ using Vantorel::Helpers::PersonalityType;
 
 constexpr float kCardWidth = 660;
 constexpr float kContentWidth = 600;
-constexpr int kFaceDownCards = 4;  // one for each draw a visit can take
-constexpr Vec2 kFaceDownCard{138, 210};
-constexpr Vec2 kOpenCard{290, 400};
-
-// A face-up card's picture: a plate of its colour with its sign.
-void openCardFace(platform::SceneKit& kit, GameObject& parent, std::string name, std::string sign,
-                  Color plate) {
-  auto& face = kit.panel(parent, std::move(name), {0.5f, 0.5f}, {0, 0});
-  face.color = plate;
-  face.cornerRadius = 36;
-  placeFromTop(face.gameObject(), 0, kOpenCard);
-  auto& inner = kit.panel(face.gameObject(), "Inner", {0.5f, 0.5f}, kOpenCard - Vec2(36, 36));
-  inner.color = Color::white().withAlpha(0.22f);
-  inner.cornerRadius = 26;
-  text(kit, face.gameObject(), "Sign", std::move(sign), {0.5f, 0.6f}, {240, 200}, {130});
-  face.gameObject().setActive(false);
-}
 
 // The two buttons every offer ends with: take it for an advert, or decline.
 void offerButtons(platform::SceneKit& kit, GameObject& card, float top, std::string getName,
@@ -67,45 +48,6 @@ void heading(platform::SceneKit& kit, GameObject& card, std::string name, std::s
 }
 
 }  // namespace
-
-GameObject& buildChanceCardUI(platform::SceneKit& kit, GameObject& canvas) {
-  GameObject& screen = screenObject(kit, canvas, "ChanceCardUI");
-  screen.addComponent<Vantorel::Managers::ChanceUIController>();
-  GameObject& panel = offerCard(kit, screen, "Panel", 1000);
-  heading(kit, panel, "Heading", "🍀 Chance card", 40);
-
-  GameObject& deck = kit.group(panel, "CardContainer", {0.5f, 0.5f}, {0, 0});
-  const float gap = 18;
-  placeFromTop(deck, 300, {kFaceDownCards * (kFaceDownCard.x + gap) - gap, kFaceDownCard.y});
-  for (int i = 0; i < kFaceDownCards; ++i) {
-    const float x = (static_cast<float>(i) + 0.5f) / kFaceDownCards;
-    GameObject& back = plateButton(kit, deck, "Card" + std::to_string(i + 1), {x, 0.5f},
-                                   kFaceDownCard, palette::kChance, 24)
-                           .gameObject();
-    auto& pattern = kit.panel(back, "Pattern", {0.5f, 0.5f}, kFaceDownCard - Vec2(24, 24));
-    pattern.color = Color::white().withAlpha(0.2f);
-    pattern.cornerRadius = 16;
-    text(kit, back, "Mark", "?", {0.5f, 0.5f}, kFaceDownCard, {84, Color::white(), true});
-  }
-  text(kit, deck, "Hint", "Pick a card, any card!", {0.5f, -0.4f}, {kContentWidth, 48}, kBody);
-
-  GameObject& open = kit.group(panel, "CardOpenContainer", {0.5f, 0.5f}, {0, 0});
-  placeInset(open, 0, 0, 0, 176);
-  openCardFace(kit, open, "Forward", "⏩", palette::kGood);
-  openCardFace(kit, open, "Backward", "⏪", palette::kBad);
-  openCardFace(kit, open, "Money", "💰", palette::kReward);
-  placeFromTop(text(kit, open, "Text", "", {0.5f, 0.5f}, {0, 0}, kTitle).gameObject(), 414,
-               {kContentWidth, 90});
-  open.setActive(false);
-
-  auto& tryAgain = rewardButton(kit, panel, "TryAgain", "Draw again", {0.5f, 0.5f});
-  placeFromTop(tryAgain.gameObject(), 696, kWideButton);
-  tryAgain.gameObject().setActive(false);
-  auto& go = button(kit, panel, "Continue", "Continue", {0.5f, 0.5f}, palette::kPrimary);
-  placeFromTop(go.gameObject(), 840, kWideButton);
-  go.gameObject().setActive(false);
-  return screen;
-}
 
 GameObject& buildUnlockedUI(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& screen = screenObject(kit, canvas, "UnlockedUI");

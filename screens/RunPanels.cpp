@@ -84,7 +84,11 @@ Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
                  .gameObject(),
              178, 0, 30, 0);
 
-  // Shown by the run when the player has not walked yet.
+  hud.tapAndHold = &buildTapAndHoldHint(kit, canvas);
+  return hud;
+}
+
+GameObject& buildTapAndHoldHint(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& hint = kit.group(canvas, "TapAndHoldUI", {0.5f, 0.2f}, {420, 300});
   text(kit, hint, "Hand", "👆", {0.5f, 0.68f}, {200, 180}, {150});
   auto& pill = seeThroughPanel(kit, hint, "Pill", {0.5f, 0.14f}, {360, 84},
@@ -92,8 +96,7 @@ Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
   text(kit, pill.gameObject(), "Hint", "Tap and hold", {0.5f, 0.5f}, {360, 84},
        {38, Color::white(), true});
   hint.setActive(false);
-  hud.tapAndHold = &hint;
-  return hud;
+  return hint;
 }
 
 }  // namespace screens

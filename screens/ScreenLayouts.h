@@ -30,8 +30,10 @@ platform::GameObject& buildFireQuestionUI(platform::SceneKit& kit, platform::Gam
 platform::GameObject& buildSkipByQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildWhereIsQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 
-// --- Offers (OfferScreens.cpp) --------------------------------------------------------------
+// --- Chance card (ChanceScreen.cpp) ---------------------------------------------------------
 platform::GameObject& buildChanceCardUI(platform::SceneKit& kit, platform::GameObject& canvas);
+
+// --- Offers (OfferScreens.cpp) --------------------------------------------------------------
 platform::GameObject& buildUnlockedUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildBullyQuestionUI(platform::SceneKit& kit, platform::GameObject& canvas);
 platform::GameObject& buildPersonalityUnlockedUI(platform::SceneKit& kit,
@@ -59,5 +61,8 @@ struct Hud {
   platform::GameObject* tapAndHold = nullptr;
 };
 Hud buildHud(platform::SceneKit& kit, platform::GameObject& canvas);
+// The hidden press-and-hold hint near the bottom, shown while the player has not moved yet; it
+// lets presses through to the press area.
+platform::GameObject& buildTapAndHoldHint(platform::SceneKit& kit, platform::GameObject& canvas);
 
 }  // namespace screens

@@ -33,6 +33,9 @@ void placeInset(platform::GameObject& o, float left, float bottom, float right, 
 // that miss the screen's own widgets.
 platform::GameObject& screenObject(platform::SceneKit& kit, platform::GameObject& canvas,
                                    std::string name, platform::Color dim = palette::kDim);
+// Where a tall card's top edge goes, units below the screen's top: clear of the heads-up
+// display's top bar (the avatar, the key count and the gear).
+inline constexpr float kBelowTopBar = 186;
 // A rounded card of the panel colour.
 platform::Image& card(platform::SceneKit& kit, platform::GameObject& parent, std::string name,
                       platform::Vec2 anchor, platform::Vec2 size);

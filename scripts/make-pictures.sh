@@ -93,6 +93,13 @@ declare -A variants=(
   # The gender choice of the menus.
   [gender-male]="avatar.svg.in LIGHT=#9be3cf DARK=#1f8a70 EMOJI=boy"
   [gender-female]="avatar.svg.in LIGHT=#ffb7a8 DARK=#d9534f EMOJI=girl"
+  # The certificate room's certificates, one per level index (flow/ScenePictures.h).
+  [certificate-1]="certificate.svg.in RIM=#1f5fa8 LABEL=1"
+  [certificate-2]="certificate.svg.in RIM=#c4570f LABEL=2"
+  [certificate-3]="certificate.svg.in RIM=#6d2e91 LABEL=3"
+  [certificate-4]="certificate.svg.in RIM=#1f8a70 LABEL=4"
+  [certificate-5]="certificate.svg.in RIM=#b8233a LABEL=5"
+  [certificate-6]="certificate.svg.in RIM=#28406e LABEL=6"
 )
 
 work=$(mktemp -d)

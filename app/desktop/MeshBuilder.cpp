@@ -27,7 +27,8 @@ struct Builder {
   void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
   }
-  // A quad from corners in counter-clockwise order seen from outside.
+  // A quad from its corners seen from outside: lower left, lower right, upper right, upper
+  // left, so that a picture on it stands upright.
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
     const auto i = vertex(a, n, {0, 0});
     vertex(b, n, {1, 0});
@@ -100,12 +101,12 @@ MeshData buildPrimitive(platform::Primitive primitive) {
   switch (primitive) {
     case Primitive::Box: {
       const float h = 0.5f;
-      b.quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
-      b.quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
-      b.quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});
-      b.quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
-      b.quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});
-      b.quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+      b.quad({h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}, {1, 0, 0});
+      b.quad({-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-1, 0, 0});
+      b.quad({-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});
+      b.quad({h, -h, -h}, {-h, -h, -h}, {-h, -h, h}, {h, -h, h}, {0, -1, 0});
+      b.quad({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {0, 0, 1});
+      b.quad({-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {0, 0, -1});
       break;
     }
     case Primitive::Plane:
@@ -131,6 +132,13 @@ MeshData buildPrimitive(platform::Primitive primitive) {
       b.disc(0.5f, 1, true);
       b.disc(0.5f, -1, false);
       break;
+    case Primitive::Cone: {
+      // The side leans in by 0.5 over a height of 2: its normal tilts up by that slope.
+      const float n = 1 / std::sqrt(1 + 0.25f * 0.25f);
+      b.revolve({{0.5f, -1, n, 0.25f * n, 0}, {0, 1, n, 0.25f * n, 1}});
+      b.disc(0.5f, -1, false);
+      break;
+    }
   }
   return std::move(b.mesh);
 }

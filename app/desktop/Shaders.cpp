@@ -26,7 +26,7 @@ void main() {
 )";
 
 // Soft daylight: a sky/ground ambient, a wrapped sun and a faint highlight, in linear
-// light, fading into the sky colour with distance.
+// light, fading into the sky colour with distance. Emission blends towards the unlit colour.
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -34,6 +34,7 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform bool uTextured;
+uniform float uEmission;
 uniform vec3 uEye;
 uniform vec3 uSky;
 out vec4 fragColor;
@@ -49,6 +50,7 @@ void main() {
   vec3 view = normalize(uEye - vWorld);
   float highlight = pow(max(dot(n, normalize(sun + view)), 0.0), 32.0) * 0.12;
   vec3 lit = albedo * (ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85) + highlight;
+  lit = mix(lit, albedo, uEmission);
   float fog = smoothstep(30.0, 90.0, length(uEye - vWorld));
   lit = mix(lit, toLinear(uSky), fog);
   fragColor = vec4(pow(lit, vec3(1.0 / 2.2)), base.a);

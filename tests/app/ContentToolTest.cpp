@@ -70,7 +70,7 @@ TEST(CheckContentTool, PrintsEachFindingOnALineOfItsOwnThenTheSummary) {
   EXPECT_EQ(warned.out,
             "localization/en.json:/orphan: warning: nothing shows this text: no chapter, item, "
             "catalog field or screen uses the key\n"
-            "content OK: 3 chapters, 1 items, 10 templates, 30 texts in " +
+            "content OK: 3 chapters, 1 items, 15 templates, 30 texts in " +
                 warned.dir + ", with 1 warning\n");
   const auto failed = check(withError());
   EXPECT_THAT(failed.out, HasSubstr("catalog.json:/KeyForCool: error: a key price is 0 or more"));

@@ -1,6 +1,6 @@
-// Every picture the shipped pack names (and the menus' own), at the size the screens draw it: what
-// a machine can check of them, and a contact sheet for a person to look at, written to
-// HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
+// Every picture the shipped pack names (and the menus' and the scenes' own), at the size the
+// screens draw it: what a machine can check of them, and a contact sheet for a person to look at,
+// written to HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
 // find-the-different question side by side, then the question pictures, the level icons and
 // the avatars, each with its id beneath.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "data/ContentLoader.h"
 #include "data/PictureCheck.h"
 #include "flow/MenuWidgets.h"
+#include "flow/ScenePictures.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -76,7 +77,11 @@ TEST_F(ShippedPictures, AreReadableAsLargeAsTheyAreDrawnUnstretchedAndAllNamed) 
     const double shape = double(picture->width) / picture->height;
     EXPECT_NEAR(shape, double(size.width) / size.height, 0.02) << mention.id << " is stretched";
   }
-  for (const char* id : flow::kMenuPictures) {
+  std::vector<const char*> own(std::begin(flow::kMenuPictures), std::end(flow::kMenuPictures));
+  own.insert(own.end(), std::begin(flow::kCertificatePictures),
+             std::end(flow::kCertificatePictures));
+  own.insert(own.end(), std::begin(flow::kTemplatePictures), std::end(flow::kTemplatePictures));
+  for (const char* id : own) {
     EXPECT_TRUE(contact_sheet::loadPicture(data::picturePath(pack_->dir, id))) << id;
     seen.insert(id);
   }

@@ -113,40 +113,6 @@ TEST_F(ShippedContent, ChoicesMatterSomePunishSomeSendBackSomeNeedAnAdvert) {
   EXPECT_GT(rewarded, 9);
 }
 
-// What the screens show for the counts they fill in, in the shipped table's words.
-TEST(ShippedTexts, CountsReadRightInEveryTextThatShowsANumber) {
-  platform::Log log;
-  platform::StringTable table(log);
-  table.loadFile(std::string(HALLPASS_CONTENT_DIR) + "/localization/en.json");
-  struct Case {
-    const char* key;
-    long long count;
-    const char* shows;
-  };
-  const Case cases[] = {
-      {"Question Result 1 - direction", 0, "Oops! 0 steps back."},
-      {"Question Result 1 - direction", 1, "Oops! 1 step back."},
-      {"Question Result 1 - direction", 2, "Oops! 2 steps back."},
-      {"Question Result 1 - direction", 30, "Oops! 30 steps back."},
-      {"Question Result 2 - direction", 1, "Nice one! 1 step forward!"},
-      {"Question Result 2 - direction", 6, "Nice one! 6 steps forward!"},
-      {"Chance Card UI 1 - direction", 1, "Lucky you! Move 1 step forward."},
-      {"Chance Card UI 1 - direction", 3, "Lucky you! Move 3 steps forward."},
-      {"Chance Card UI 2- direction", 1, "Bad luck! Go back 1 step."},
-      {"Chance Card UI 2- direction", 2, "Bad luck! Go back 2 steps."},
-      {"Class Compelte UI - title", 1, "Class 1 complete!"},
-      {"Class Compelte UI - title", 2, "Class 2 complete!"},
-      {"School life is about to over - button 1", 1, "+1 and keep going"},
-      {"School life is about to over - button 1", 20, "+20 and keep going"},
-  };
-  std::set<std::string> covered;
-  for (const Case& c : cases) {
-    EXPECT_EQ(table.textWithNumber(c.key, c.count), c.shows) << c.key << " for " << c.count;
-    covered.insert(c.key);
-  }
-  EXPECT_EQ(covered.size(), std::size(data::kNumberKeys)) << "a case for every text with a number";
-}
-
 TEST_F(ShippedContent, EveryCharacterWearsOneItemOfEachHolderWithoutAWarning) {
   std::vector<std::string> keys;
   std::set<CharacterItem::ContainerName> holders;
@@ -183,6 +149,40 @@ TEST_F(ShippedContent, EveryCharacterWearsOneItemOfEachHolderWithoutAWarning) {
               << model->name() << ": " << line.text;
         engine_->destroy(student);
       }
+}
+
+// What the screens show for the counts they fill in, in the shipped table's words.
+TEST(ShippedTexts, CountsReadRightInEveryTextThatShowsANumber) {
+  platform::Log log;
+  platform::StringTable table(log);
+  table.loadFile(std::string(HALLPASS_CONTENT_DIR) + "/localization/en.json");
+  struct Case {
+    const char* key;
+    long long count;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"Question Result 1 - direction", 0, "Oops! 0 steps back."},
+      {"Question Result 1 - direction", 1, "Oops! 1 step back."},
+      {"Question Result 1 - direction", 2, "Oops! 2 steps back."},
+      {"Question Result 1 - direction", 30, "Oops! 30 steps back."},
+      {"Question Result 2 - direction", 1, "Nice one! 1 step forward!"},
+      {"Question Result 2 - direction", 6, "Nice one! 6 steps forward!"},
+      {"Chance Card UI 1 - direction", 1, "Lucky you! Move 1 step forward."},
+      {"Chance Card UI 1 - direction", 3, "Lucky you! Move 3 steps forward."},
+      {"Chance Card UI 2- direction", 1, "Bad luck! Go back 1 step."},
+      {"Chance Card UI 2- direction", 2, "Bad luck! Go back 2 steps."},
+      {"Class Compelte UI - title", 1, "Class 1 complete!"},
+      {"Class Compelte UI - title", 2, "Class 2 complete!"},
+      {"School life is about to over - button 1", 1, "+1 and keep going"},
+      {"School life is about to over - button 1", 20, "+20 and keep going"},
+  };
+  std::set<std::string> covered;
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.textWithNumber(c.key, c.count), c.shows) << c.key << " for " << c.count;
+    covered.insert(c.key);
+  }
+  EXPECT_EQ(covered.size(), std::size(data::kNumberKeys)) << "a case for every text with a number";
 }
 
 }  // namespace

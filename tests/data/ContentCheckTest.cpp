@@ -99,13 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
              "needs an Object: the level ends when the student touches it"},
         Rule{"OneBlock", [](PackFiles& f) { at(f.chapters["cool-1"], "/Blocks").erase(1); },
              "chapters/cool-1.json:/Blocks: error: a chapter needs at least two blocks"},
-        Rule{"YesNoWithThreeOptions",
-             [](PackFiles& f) {
-               stop(f, "nerd-1", 0)["StopType"] = "YesNoQuestion";
-               stop(f, "nerd-1", 0)["Options"].push_back(json{{"Title", "a3"}});
-             },
-             "chapters/nerd-1.json:/StopPoints/0/Options: error: a yes/no question has exactly "
-             "two options (the yes and the no button); found 3"},
+        Rule{
+            "YesNoWithThreeOptions",
+            [](PackFiles& f) {
+              stop(f, "nerd-1", 0)["StopType"] = "YesNoQuestion";
+              stop(f, "nerd-1", 0)["Options"].push_back(json{{"Title", "a3"}});
+            },
+            "chapters/nerd-1.json:/StopPoints/0/Options: error: a YesNoQuestion stop point holds 1 "
+            "to 2 options (its screen's answer slots); found 3"},
         Rule{"EmojiOptionWithoutPicture",
              [](PackFiles& f) {
                stop(f, "cool-1", 0)["StopType"] = "EmojiQuestion";
@@ -122,15 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                stop(f, "rich-1", 0)["StopType"] = "FireQuestion";
                stop(f, "rich-1", 0)["Options"] = json::array();
              },
-             "chapters/rich-1.json:/StopPoints/0/Options: error: a fire question needs an "
-             "option: answering is the only way on"},
+             "chapters/rich-1.json:/StopPoints/0/Options: error: a FireQuestion stop point holds 1 "
+             "to 2 options (its screen's answer slots); found 0"},
         Rule{"SkipByQuestionWithoutOptions",
              [](PackFiles& f) {
                stop(f, "rich-1", 2)["StopType"] = "SkipByQuestion";
                stop(f, "rich-1", 2)["SkipByQuestions"][0]["Options"] = json::array();
              },
-             "chapters/rich-1.json:/StopPoints/2/SkipByQuestions/0/Options: error: a quiz "
-             "question needs an option"},
+             "chapters/rich-1.json:/StopPoints/2/SkipByQuestions/0/Options: error: a skip-by "
+             "question needs an answer"},
         Rule{"WhereIsWithTwoOptions",
              [](PackFiles& f) {
                at(f.chapters["nerd-1"], "/StopPoints/2/SkipByQuestions/0/Options").erase(2);
@@ -189,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
              "score would reach it at once); found 0"},
         Rule{"AwardPointNegative", [](PackFiles& f) { f.catalog["SociabiltyRewardPoint"] = -5; },
              "catalog.json:/SociabiltyRewardPoint: error: an award point is above 0"},
+        Rule{
+            "QuestionWithoutOptions",
+            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/0/Options") = json::array(); },
+            "chapters/nerd-1.json:/StopPoints/0/Options: error: a Question stop point holds 1 to 4 "
+            "options (its screen's answer slots); found 0"},
         Rule{"GenderListsDiffer",
              [](PackFiles& f) { f.catalog["SchoolLevelsForFemale"].push_back("cool-1"); },
              "catalog.json: error: the Cool line has 1 chapters in SchoolLevelsForMale and 2 in "
@@ -211,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1").erase("CharacterItem"); },
              "chapters/cool-1.json:/StopPoints/1/CharacterItem: error: a GainCharacterItem stop "
              "point names the item it gives"},
+        Rule{"MissingTemplateOfTheScenesAroundTheCorridor",
+             [](PackFiles& f) { f.templates["scenes"].erase("room-detention"); },
+             "templates: error: no template is called \"room-detention\"; the outdoor scenes, the "
+             "escape run and the endings copy it"},
         Rule{"MissingFeedbackRole",
              [](PackFiles& f) { at(f.catalog, "/Feedbacks/IOS").erase("WalkStepFeedBack"); },
              "catalog.json:/Feedbacks/IOS: error: no feedback player for the role "

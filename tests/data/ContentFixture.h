@@ -99,7 +99,10 @@ struct PackFiles {
       "item-cap": { "mesh": { "primitive": "Sphere" } } })")},
                                         {"awards", json::parse(R"({
       "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {},
-      "preview-bully": {} })")}};
+      "preview-bully": {} })")},
+                                        {"scenes", json::parse(R"({
+      "outdoor-school": {}, "escape-track": {}, "escape-runner": {}, "room-certificates": {},
+      "room-detention": {} })")}};
   std::map<std::string, std::string> raw;  // path inside the pack -> text
   // Picture ids written as pictures/<id>.png: the avatars the catalog names.
   std::set<std::string> pictures{"avatar-NerdMale",   "avatar-NerdFemale", "avatar-CoolMale",

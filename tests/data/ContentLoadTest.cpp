@@ -184,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownPrimitive",
             [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Sphre"; },
             "templates/world.json:/block-a/mesh/primitive: error: unknown primitive \"Sphre\"; "
-            "did you mean \"Sphere\"? The primitives are: Box, Capsule, Cylinder, Sphere, Plane"},
+            "did you mean \"Sphere\"? The primitives are: Box, Capsule, Cylinder, Sphere, Plane, "
+            "Cone"},
+        ReadFault{
+            "GlowOutOfRange",
+            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/emission") = 2; },
+            "templates/world.json:/block-a/mesh/emission: error: the glow runs from 0 (lit by "
+            "the scene) to 1 (its own colour in any light); found 2"},
         ReadFault{
             "UnknownComponentType",
             [](PackFiles& f) { at(f.templates["world"], "/prop/components/0/type") = "Door"; },
@@ -361,7 +367,8 @@ TEST(ContentTemplates, BuildNamedChildrenInFileOrderWithTransformsAndComponents)
     "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1, 2, 1] },
                     { "type": "Animator", "controller": "door", "states": ["Open", "Shut"] } ],
     "children": {
-      "Zed": { "rotation": [0, 90, 0], "mesh": { "primitive": "Cylinder", "color": [1, 0, 0, 1] } },
+      "Zed": { "rotation": [0, 90, 0],
+               "mesh": { "primitive": "Cylinder", "color": [1, 0, 0, 1], "emission": 0.5 } },
       "Camera": { "active": false,
                   "components": [ { "type": "VirtualCamera", "priority": 20 } ] } } })",
                         faults);
@@ -383,6 +390,7 @@ TEST(ContentTemplates, BuildNamedChildrenInFileOrderWithTransformsAndComponents)
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->primitive, platform::Primitive::Cylinder);
   EXPECT_EQ(mesh->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_EQ(mesh->emission, 0.5f);
   EXPECT_FALSE(root.child(1).activeSelf());
   EXPECT_EQ(root.child(1).getComponent<platform::VirtualCamera>()->priority(), 20);
   EXPECT_TRUE(root.child(1).isTemplate());

@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TemplateExtends, AFaultOfTheBaseIsReportedOnceAtTheBase) {
   PackFiles files = withStudents(R"({ "extends": "student-base", "layer": 2 })",
                                  R"({ "extends": "student-base", "layer": 1 })");
-  files.templates["students"]["student-base"]["children"]["Body"]["mesh"]["primitive"] = "Cone";
+  files.templates["students"]["student-base"]["children"]["Body"]["mesh"]["primitive"] = "Torus";
   EXPECT_THAT(findings(files),
               ElementsAre(HasSubstr("templates/students.json:/student-base/children/Body/mesh/"
-                                    "primitive: error: unknown primitive \"Cone\"")));
+                                    "primitive: error: unknown primitive \"Torus\"")));
 }
 
 TEST(TemplateExtends, ChainsTooLongAndTreesTooBigAreRefusedNotBuilt) {

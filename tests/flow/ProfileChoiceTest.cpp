@@ -275,10 +275,10 @@ TEST_F(ProfileChoiceOn, TheJourneyMarksTheCurrentProfileWhosePressOnlyClosesTheP
 }
 
 TEST_F(ProfileChoiceOn, TheJourneysGenderOverviewTotalsEachGendersStepsOverAllItsLevels) {
-  // Each gender's list is nerd1 and cool1: 70 steps.
-  saveProfile(ProfileType::Nerd, true, false, 7);
-  saveProfile(ProfileType::Cool, true, false, 14);
-  saveProfile(ProfileType::Rich, false, false, 35);
+  // Each gender's list is nerd1 and cool1 (35 steps each) and three levels of 20: 130 steps.
+  saveProfile(ProfileType::Nerd, true, false, 13);
+  saveProfile(ProfileType::Cool, true, false, 26);
+  saveProfile(ProfileType::Rich, false, false, 65);
   selectProfile(ProfileType::Nerd, true);
   auto& journey = openJourney();
   press(journey.SwitchGenderButton);

@@ -1,7 +1,8 @@
 // The game scene as its builder leaves it, from the shipped pack, before its first frame:
 // every reference the level run reads is set, every screen waits hidden with its component,
 // the panels hold the children the run fills, previews sit on the preview layer, and what a
-// player sees fits a 720x1280 screen.
+// player sees fits a 720x1280 screen; and the pack's props and passers-by the run copies into
+// it do their part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,19 +16,23 @@
 #include "data/ContentPack.h"
 #include "data/ContentRules.h"
 #include "data/SceneNames.h"
+#include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
 #include "platform/PointerArea.h"
 #include "platform/RawImage.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/UiLayout.h"
 #include "platform/VirtualCamera.h"
+#include "run/Character.h"
 #include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
 #include "run/RunTemplateComponents.h"
+#include "run/Walker.h"
 #include "screens/BullyQuestionController.h"
 #include "screens/ChanceUIController.h"
 #include "screens/ClassCompletedUIController.h"
@@ -82,6 +87,12 @@ class GameScene : public ::testing::Test {
     for (const auto& w : platform::layOutWidgets(*engine_, kScreen))
       if (w.object == &root || w.object->isDescendantOf(root)) found.push_back(w);
     return found;
+  }
+  // The first object of the scene with that name, hidden ones included.
+  static GameObject* named(const std::string& name) {
+    for (GameObject* root : engine_->liveRoots())
+      if (GameObject* found = root->findInSubtree(name)) return found;
+    return nullptr;
   }
   static bool onScreen(const ScreenRect& r) {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= kScreen.x + 0.5f &&
@@ -227,10 +238,15 @@ TEST_F(GameScene, TheResultPanelsHoldWhatTheRunWritesAfterAnAnswer) {
   }
 }
 
-TEST_F(GameScene, AwardPreviewsWaitHiddenOnThePreviewLayerWithAllTheirParts) {
+TEST_F(GameScene, PreviewsWaitHiddenOnThePreviewLayerWithAllTheirParts) {
   auto& c = run();
+  GameObject* detention = named("DetentionOverGroup");
+  ASSERT_NE(detention, nullptr);
+  ASSERT_NE(detention->findChild("Figure"), nullptr);
+  EXPECT_NE(detention->findChild("Figure")->getComponent<M::Character>(), nullptr)
+      << "the stand-in student the detention over screen replaces";
   for (GameObject* preview : {c.CrownForDiligence, c.WingsForKindness, c.GangForMaleSociabilty,
-                              c.GangForFemaleSociabilty}) {
+                              c.GangForFemaleSociabilty, detention}) {
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->activeSelf()) << preview->name();
     EXPECT_GT(preview->childCount(), 0u) << preview->name() << " has no model";
@@ -261,6 +277,44 @@ TEST_F(GameScene, TheHeadsUpDisplayFitsTheScreenAndLeavesItsMiddleToThePressArea
     EXPECT_EQ(platform::pressTargetAt(widgets, point), &c.pressHandler->gameObject())
         << "at (" << point.x << ", " << point.y << ")";
   c.TapAndHoldUI->setActive(false);
+}
+
+// Every stop point's prop, placed as the run places it, meets the student walking its line
+// (z = -0.5, the student's trigger half a unit up); a fire holds its water; a prop's own
+// camera stands inside the corridor's walls (z from -2.5 to 2.5); ghosts walk by.
+TEST_F(GameScene, ThePacksPropsStopTheStudentAndItsGhostsWalkBy) {
+  constexpr float kLine = -0.5f;
+  for (const auto& chapter : pack_->chapters) {
+    for (const auto& stop : chapter.StopPoints) {
+      if (!stop.Object) continue;
+      GameObject& prop = *stop.Object;
+      SCOPED_TRACE(chapter.AssetName + " " + prop.name());
+      std::vector<GameObject*> holders = prop.children();  // the root or a direct child
+      holders.insert(holders.begin(), &prop);
+      bool stops = false;
+      for (GameObject* o : holders)
+        for (auto* box : o->getComponents<platform::BoxCollider>()) {
+          const platform::WorldBox b = box->worldBounds();
+          stops = stops || (box->isTrigger && b.min.y <= 0.5f && b.max.y >= 0.5f &&
+                            b.min.z + kLine <= kLine && b.max.z + kLine >= kLine);
+        }
+      EXPECT_TRUE(stops) << "no trigger on the root or a child reaches the student's line";
+      EXPECT_NE(prop.findInSubtree("Model"), nullptr);
+      if (stop.StopType == Vantorel::Helpers::StopType::FireQuestion) {
+        GameObject* water = prop.findChild("Water");
+        ASSERT_NE(water, nullptr) << "the fire has no direct child Water";
+        EXPECT_NE(water->getComponent<platform::ParticleEffect>(), nullptr);
+      }
+      for (auto* camera : prop.getComponentsInSubtree<platform::VirtualCamera>(true)) {
+        const float z = camera->gameObject().transform().position().z + kLine;
+        EXPECT_TRUE(z > -2.5f && z < 2.5f)
+            << camera->gameObject().path() << " stands at z " << z << ", behind a wall";
+      }
+    }
+    for (GameObject* ghost : chapter.Ghosts)
+      EXPECT_NE(ghost->getComponent<Vantorel::Helpers::Walker>(), nullptr)
+          << ghost->name() << " stands still";
+  }
 }
 
 }  // namespace

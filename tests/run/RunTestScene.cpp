@@ -4,6 +4,7 @@
 #include "platform/PointerArea.h"
 #include "platform/RawImage.h"
 #include "platform/ReflectionProbe.h"
+#include "platform/SceneKit.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
@@ -14,15 +15,13 @@
 #include "screens/ClassCompletedUIController.h"
 #include "screens/DetentionAlertUIController.h"
 #include "screens/DetentionOverUIController.h"
-#include "screens/EmojiQuestionUIController.h"
-#include "screens/FireQuestionUIController.h"
+#include "screens/GameStyle.h"
 #include "screens/PersonalityUnlockedUIController.h"
-#include "screens/QuestionUIController.h"
 #include "screens/RecoverUIController.h"
+#include "screens/ScreenLayouts.h"
 #include "screens/SkipByQuestionUIController.h"
 #include "screens/UnlockedUIController.h"
 #include "screens/WhereIsQuestionUIController.h"
-#include "screens/YesNoQuestionUIController.h"
 #include "services/SceneShell.h"
 
 namespace testing_support {
@@ -59,11 +58,14 @@ void buildRunTestScene(platform::Engine& e, const data::ContentPack& pack, bool 
   manager.setTag(screens::kGameManagerTag);
   auto& c = manager.addComponent<LevelAndCharacterController>();
   c.reflectionProbe = &e.create("Probe").addComponent<platform::ReflectionProbe>();
-  c.QuestionUI = screen<QuestionUIController>(e, "QuestionUI");
-  c.CompactQuestionUI = screen<QuestionUIController>(e, "CompactQuestionUI");
-  c.FireQuestionUI = screen<FireQuestionUIController>(e, "FireQuestionUI");
-  c.EmojiQuestionUI = screen<EmojiQuestionUIController>(e, "EmojiQuestionUI");
-  c.YesNoQuestionUI = screen<YesNoQuestionUIController>(e, "YesNoQuestionUI");
+  // The choice screens copy their laid-out answers, so they come with their layouts.
+  platform::SceneKit kit(e, screens::overlayStyle());
+  GameObject& choices = kit.canvas("Screens");
+  c.QuestionUI = &screens::buildQuestionUI(kit, choices, "QuestionUI", true);
+  c.CompactQuestionUI = &screens::buildQuestionUI(kit, choices, "CompactQuestionUI", false);
+  c.FireQuestionUI = &screens::buildFireQuestionUI(kit, choices);
+  c.EmojiQuestionUI = &screens::buildEmojiQuestionUI(kit, choices, "EmojiQuestionUI");
+  c.YesNoQuestionUI = &screens::buildYesNoQuestionUI(kit, choices);
   c.ChanceCardUI = screen<ChanceUIController>(e, "ChanceCardUI");
   c.UnlockedUI = screen<UnlockedUIController>(e, "UnlockedUI");
   c.BadChoiceUI = resultPanel(e, "BadChoiceUI");
@@ -75,7 +77,7 @@ void buildRunTestScene(platform::Engine& e, const data::ContentPack& pack, bool 
   c.DetentionOverUI = screen<DetentionOverUIController>(e, "DetentionOverUI");
   c.SkipByQuestionUI = screen<SkipByQuestionUIController>(e, "SkipByQuestionUI");
   c.WhereIsQuestionUI = screen<WhereIsQuestionUIController>(e, "WhereIsQuestionUI");
-  c.FindTheDifferentUI = screen<EmojiQuestionUIController>(e, "FindTheDifferentUI");
+  c.FindTheDifferentUI = &screens::buildEmojiQuestionUI(kit, choices, "FindTheDifferentUI");
   c.BullyQuestionUI = screen<BullyQuestionController>(e, "BullyQuestionUI");
   c.DetentionAlertUI = screen<DetentionAlertUIController>(e, "DetentionAlertUI");
   c.PersonalityUnlockedUI = screen<PersonalityUnlockedUIController>(e, "PersonalityUnlockedUI");
