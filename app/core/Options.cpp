@@ -27,12 +27,14 @@ const char* usageText() {
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
          "[--debug-panel]\n"
          "       hallpass save dump FILE | save check [DIR]\n"
-         "       hallpass check-content [DIR]\n"
+         "       hallpass check-content [--json] [--strict] [DIR]\n"
+         "       hallpass content print CHAPTER [DIR] | content stats [DIR]\n"
          "       hallpass --help\n"
          "The window plays the game. --headless reads driver commands (docs/driver.md) from\n"
          "standard input or --script and answers each with a line of JSON; --record writes the\n"
          "session's transcript and --expect compares the answers with one. --screenshot draws\n"
-         "N frames off screen and writes the last as a PNG.\n";
+         "N frames off screen and writes the last as a PNG. check-content lists every fault of\n"
+         "a content pack (docs/content.md); content print and stats show what a pack holds.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
