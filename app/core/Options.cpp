@@ -22,6 +22,7 @@ bool parseInt(const std::string& text, long long min, long long max, long long& 
 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
+         "                [--frame-stats]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "                [--size WxH] [--script FILE] [--record FILE] [--expect FILE]\n"
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
@@ -32,7 +33,8 @@ const char* usageText() {
          "The window plays the game. --headless reads driver commands (docs/driver.md) from\n"
          "standard input or --script and answers each with a line of JSON; --record writes the\n"
          "session's transcript and --expect compares the answers with one. --screenshot draws\n"
-         "N frames off screen and writes the last as a PNG.\n";
+         "N frames off screen and writes the last as a PNG. --frame-stats has the window log\n"
+         "when its first frame showed and, every few seconds, its frame rate and frame times.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -112,6 +114,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.height = static_cast<int>(h);
     } else if (arg == "--debug-panel") {
       options.debugPanel = true;
+    } else if (arg == "--frame-stats") {
+      options.frameStats = true;
     } else if (arg == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
+#include "app/desktop/FrameStats.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PointerInput.h"
 #include "app/desktop/Renderer.h"
@@ -22,6 +23,9 @@
 namespace app {
 
 namespace {
+
+// Read as the program starts, for the time to the first frame.
+const Uint64 kProgramStart = SDL_GetPerformanceCounter();
 
 // Everything that draws, made once the GL context exists.
 struct FrontEnd {
@@ -133,23 +137,39 @@ int runDesktop(const Options& options) {
   if (const int status = startRun(options, false, run)) return status;
   auto& fe = run.fe;
   auto& engine = run.session->engine;
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [&](Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / ticksPerSecond;
+  };
+  FrameStats stats;
+  bool firstFrame = true;
   Uint64 last = SDL_GetPerformanceCounter();
   float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));
   while (handleEvents(*fe, *engine)) {
     engine->step(frameTime);
     fe->drawFrame(*engine, frameTime);
     fe->window->swap();
+    const Uint64 made = SDL_GetPerformanceCounter();
+    if (options.frameStats) {
+      if (firstFrame)
+        std::cerr << "hallpass: first frame shown "
+                  << static_cast<long>(seconds(kProgramStart, made) * 1000)
+                  << " ms after the program started (" << fe->window->describeContext() << ")\n";
+      if (const auto report = stats.recordFrame(seconds(last, made), seconds(kProgramStart, made)))
+        std::cerr << "hallpass: " << *report << "\n";
+    }
+    firstFrame = false;
     // Vsync may be missing or may not wait (some drivers): sleep out what is left.
     const double target = 1.0 / std::max(1, engine->targetFrameRate());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                         static_cast<double>(ticksPerSecond);
+    const double spent = seconds(last, made);
     if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
     const Uint64 now = SDL_GetPerformanceCounter();
-    frameTime = std::min(kMaxFrameTime, static_cast<float>(static_cast<double>(now - last) /
-                                                           static_cast<double>(ticksPerSecond)));
+    frameTime = std::min(kMaxFrameTime, static_cast<float>(seconds(last, now)));
     last = now;
   }
+  if (options.frameStats)
+    if (const std::string total = stats.wholeRun(seconds(kProgramStart, last)); !total.empty())
+      std::cerr << "hallpass: " << total << "\n";
   return 0;
 }
 
