@@ -1,6 +1,7 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Component.h"
 
@@ -68,6 +69,27 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
 std::size_t RoutineScheduler::liveCount() const {
   return static_cast<std::size_t>(
       std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return !slot->dead; }));
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& slot : slots_) {
+    if (slot->dead) continue;
+    const auto& promise = slot->handle.promise();
+    switch (promise.wait) {
+      case WaitKind::Seconds:
+        soonest = std::min(soonest, std::max(0.0, promise.seconds - promise.elapsed));
+        break;
+      case WaitKind::Until:
+      case WaitKind::While:
+        break;
+      case WaitKind::NextFrame:
+      case WaitKind::EndOfFrame:
+      case WaitKind::Running:
+        return 0;
+    }
+  }
+  return soonest;
 }
 
 void RoutineScheduler::runFrame(double frameTime, std::uint64_t frame) {
