@@ -22,7 +22,7 @@ bool parseInt(const std::string& text, long long min, long long max, long long& 
 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
-         "                [--frame-stats]\n"
+         "                [--frame-stats] [--draw-every-frame]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "                [--size WxH] [--script FILE] [--record FILE] [--expect FILE]\n"
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
@@ -34,7 +34,9 @@ const char* usageText() {
          "standard input or --script and answers each with a line of JSON; --record writes the\n"
          "session's transcript and --expect compares the answers with one. --screenshot draws\n"
          "N frames off screen and writes the last as a PNG. --frame-stats has the window log\n"
-         "when its first frame showed and, every few seconds, its frame rate and frame times.\n";
+         "when its first frame showed and, every few seconds, its frame rate and frame times;\n"
+         "--draw-every-frame has it draw 60 frames a second even while nothing moves, to see\n"
+         "what a frame of a still screen costs.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -116,6 +118,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.debugPanel = true;
     } else if (arg == "--frame-stats") {
       options.frameStats = true;
+    } else if (arg == "--draw-every-frame") {
+      options.drawEveryFrame = true;
     } else if (arg == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;

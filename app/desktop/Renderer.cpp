@@ -20,31 +20,58 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 
+// Interleaved float attributes, each as (location, size) in order.
+void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attributes) {
+  GLsizei stride = 0;
+  for (const auto& [location, size] : attributes) stride += size;
+  std::size_t first = 0;
+  for (const auto& [location, size] : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE,
+                          stride * static_cast<GLsizei>(sizeof(float)),
+                          reinterpret_cast<const void*>(first * sizeof(float)));
+    first += static_cast<std::size_t>(size);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer);
-  r->program_ = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error);
-  if (!r->program_) return nullptr;
-  auto at = [&](const char* name) { return glGetUniformLocation(r->program_, name); };
-  r->uModel_ = at("uModel");
-  r->uNormalMatrix_ = at("uNormalMatrix");
-  r->uViewProjection_ = at("uViewProjection");
-  r->uColor_ = at("uColor");
-  r->uTexture_ = at("uTexture");
-  r->uTextured_ = at("uTextured");
-  r->uEye_ = at("uEye");
-  r->uSky_ = at("uSky");
+  for (auto [program, defines] :
+       {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
+    program->id = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error, defines);
+    if (!program->id) return nullptr;
+    auto at = [&](const char* name) { return glGetUniformLocation(program->id, name); };
+    program->uModel = at("uModel");
+    program->uNormalMatrix = at("uNormalMatrix");
+    program->uViewProjection = at("uViewProjection");
+    program->uColor = at("uColor");
+    program->uTexture = at("uTexture");
+    program->uEye = at("uEye");
+    program->uSky = at("uSky");
+  }
+  r->edgeProgram_ = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error);
+  if (!r->edgeProgram_) return nullptr;
+  auto at = [&](const char* name) { return glGetUniformLocation(r->edgeProgram_, name); };
+  r->uEdgeModel_ = at("uModel");
+  r->uEdgeNormalMatrix_ = at("uNormalMatrix");
+  r->uEdgeViewProjection_ = at("uViewProjection");
+  r->uEdgeEye_ = at("uEye");
+  r->uEdgeScreen_ = at("uScreen");
+  r->uEdgeScene_ = at("uScene");
+  r->uEdgeDepth_ = at("uDepth");
+  r->uEdgeNearFar_ = at("uNearFar");
   return r;
 }
 
 Renderer::~Renderer() {
   for (auto& [primitive, m] : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
+    for (GLuint* buffer : {&m.vbo, &m.ebo, &m.edgeVbo}) glDeleteBuffers(1, buffer);
     glDeleteVertexArrays(1, &m.vao);
+    glDeleteVertexArrays(1, &m.edgeVao);
   }
-  glDeleteProgram(program_);
+  for (GLuint program : {plain_.id, textured_.id, edgeProgram_}) glDeleteProgram(program);
 }
 
 const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
@@ -63,28 +90,31 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-  auto attribute = [&](GLuint index, GLint size, std::size_t firstFloat) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(firstFloat * sizeof(float)));
-  };
-  attribute(0, 3, 0);  // position
-  attribute(1, 3, 3);  // normal
-  attribute(2, 2, 6);  // texture coordinate
-  glBindVertexArray(0);
+  describeAttributes({{0, 3}, {1, 3}, {2, 2}});  // position, normal, texture coordinate
   m.indexCount = static_cast<GLsizei>(data.indices.size());
+
+  const EdgeData edges = buildEdges(data);
+  glGenVertexArrays(1, &m.edgeVao);
+  glGenBuffers(1, &m.edgeVbo);
+  glBindVertexArray(m.edgeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.edgeVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(edges.vertices.size() * sizeof(float)),
+               edges.vertices.data(), GL_STATIC_DRAW);
+  describeAttributes({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}});
+  m.edgeVertexCount = static_cast<GLsizei>(edges.vertices.size() / EdgeData::kFloatsPerVertex);
+  glBindVertexArray(0);
   return meshes_.emplace(primitive, m).first->second;
 }
 
-void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime,
-                    PictureCache& pictures) {
-  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, PictureCache& pictures,
+                    bool hidden) {
+  const CameraBlend::View view = camera_.update(engine.cameras().live(), frameTime);
+  if (hidden) return;
+  target_.begin(screen);
   glClearColor(kSky.x, kSky.y, kSky.z, 1);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const CameraBlend::View view = camera_.update(engine.cameras().live(), frameTime);
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, kNear, kFar) *
@@ -94,26 +124,57 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime,
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // planes are seen from both sides
   glDisable(GL_BLEND);
-  glUseProgram(program_);
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(uEye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(uSky_, kSky.x, kSky.y, kSky.z);
-  glUniform1i(uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
+  for (const MeshProgram* p : {&plain_, &textured_}) {
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(p->uEye, view.eye.x, view.eye.y, view.eye.z);
+    glUniform3f(p->uSky, kSky.x, kSky.y, kSky.z);
+    glUniform1i(p->uTexture, 0);
+  }
 
+  std::vector<Drawn> drawn;
   for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false)) {
     if (!r->enabled() || r->gameObject().layer() == kPreviewLayer) continue;
     const platform::Mat4 model = r->gameObject().transform().worldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(uColor_, r->color.r, r->color.g, r->color.b, r->color.a);
     const GlTexture* texture = pictures.find(r->texture);
-    glUniform1i(uTextured_, texture ? 1 : 0);
+    const MeshProgram& p = texture ? textured_ : plain_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(p.uColor, r->color.r, r->color.g, r->color.b, r->color.a);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const GpuMesh& m = mesh(r->primitive);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    drawn.push_back({model, normalMatrix, &m});
+  }
+  glBindVertexArray(0);
+  target_.present();
+  if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
+    drawEdges(drawn, viewProjection, view.eye, screen);
+}
+
+void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
+                         Vec3 eye, Vec2 screen) {
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(edgeProgram_);
+  glUniformMatrix4fv(uEdgeViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3f(uEdgeEye_, eye.x, eye.y, eye.z);
+  glUniform2f(uEdgeScreen_, screen.x, screen.y);
+  glUniform2f(uEdgeNearFar_, kNear, kFar);
+  glUniform1i(uEdgeScene_, 0);
+  glUniform1i(uEdgeDepth_, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, target_.colorTexture());
+  for (const Drawn& d : drawn) {
+    glUniformMatrix4fv(uEdgeModel_, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(uEdgeNormalMatrix_, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+    glBindVertexArray(d.mesh->edgeVao);
+    glDrawArrays(GL_LINES, 0, d.mesh->edgeVertexCount);
   }
   glBindVertexArray(0);
 }
