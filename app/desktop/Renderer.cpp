@@ -38,18 +38,18 @@ void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attribut
 
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer);
-  for (auto [program, defines] :
-       {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
-    program->id = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error, defines);
-    if (!program->id) return nullptr;
-    auto at = [&](const char* name) { return glGetUniformLocation(program->id, name); };
-    program->uModel = at("uModel");
-    program->uNormalMatrix = at("uNormalMatrix");
-    program->uViewProjection = at("uViewProjection");
-    program->uColor = at("uColor");
-    program->uTexture = at("uTexture");
-    program->uEye = at("uEye");
-    program->uSky = at("uSky");
+  for (const auto& variant : {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
+    MeshProgram& p = *variant.first;
+    p.id = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error, variant.second);
+    if (!p.id) return nullptr;
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.uModel = at("uModel");
+    p.uNormalMatrix = at("uNormalMatrix");
+    p.uViewProjection = at("uViewProjection");
+    p.uColor = at("uColor");
+    p.uTexture = at("uTexture");
+    p.uEye = at("uEye");
+    p.uSky = at("uSky");
   }
   r->edgeProgram_ = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error);
   if (!r->edgeProgram_) return nullptr;
