@@ -210,13 +210,18 @@ int runDesktop(const Options& options) {
   bool firstFrame = true;
   // The wall time the game clock stands at; the first frame steps one frame.
   Clock::time_point clockAt = Clock::now() - frameDuration();
+  // When the next frame is due while frames follow one another: a frame late by less than
+  // a frame is made up by the next ones, so the rate holds on average.
+  Clock::time_point nextFrame = clockAt;
   for (;;) {
     const bool rest = !firstFrame && !options.drawEveryFrame && !fe->isMoving();
-    if (const double due = rest ? platform::secondsUntilNextFrame(*engine) : 0; due > 0)
+    if (const double due = rest ? platform::secondsUntilNextFrame(*engine) : 0; due > 0) {
       waitForEvent(due == platform::kNoFrameDue
                        ? std::nullopt
                        : std::optional(clockAt + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(due))));
+      nextFrame = Clock::now();
+    }
     const Clock::time_point start = Clock::now();
     const double elapsed = secondsBetween(clockAt, start);
     clockAt = start;
@@ -244,7 +249,8 @@ int runDesktop(const Options& options) {
     }
     firstFrame = false;
     // Vsync may be missing or may not wait (some drivers): sleep out the rest of the frame.
-    std::this_thread::sleep_until(start + frameDuration());
+    nextFrame = std::max(nextFrame + frameDuration(), made - frameDuration());
+    std::this_thread::sleep_until(nextFrame);
   }
   if (options.frameStats)
     if (const std::string total = stats.wholeRun(secondsBetween(kProgramStart, Clock::now()));

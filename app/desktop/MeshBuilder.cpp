@@ -138,6 +138,20 @@ MeshData buildPrimitive(platform::Primitive primitive) {
   return std::move(b.mesh);
 }
 
+Vec3 primitiveHalfExtent(platform::Primitive primitive) {
+  switch (primitive) {
+    case platform::Primitive::Box:
+    case platform::Primitive::Sphere:
+      return {0.5f, 0.5f, 0.5f};
+    case platform::Primitive::Capsule:
+    case platform::Primitive::Cylinder:
+      return {0.5f, 1, 0.5f};
+    case platform::Primitive::Plane:
+      return {5, 0, 5};
+  }
+  return {0, 0, 0};
+}
+
 EdgeData buildEdges(const MeshData& mesh) {
   const auto position = [&](std::uint32_t index) {
     const float* v = &mesh.vertices[index * MeshData::kFloatsPerVertex];

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/MeshRenderer.h"
 
 namespace app {
@@ -16,6 +17,8 @@ struct MeshData {
 // The unit shapes of MeshRenderer, centred on the origin: box 1x1x1; capsule and cylinder
 // 1 wide and 2 tall along y; sphere 1 wide; plane 10x10 in xz facing up.
 MeshData buildPrimitive(platform::Primitive primitive);
+// Half the size of the box around a unit shape, which is centred on the origin.
+platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
 
 // The edges of a mesh that can show as an outline or a crease, as line vertices for the
 // edge pass (Shaders.h): per vertex both ends (3 + 3), the normals of the faces on either

@@ -34,6 +34,40 @@ void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attribut
   }
 }
 
+// The pixels the meshes may cover (GL's lower-left origin), from their bounding boxes, with
+// two pixels to spare for the edge pass; the whole screen once a box reaches behind the eye.
+class ScreenBox {
+ public:
+  explicit ScreenBox(Vec2 screen) : screen_(screen) {}
+
+  void add(const platform::Mat4& toClip, Vec3 half) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec4 clip =
+          toClip * glm::vec4(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                             corner & 4 ? half.z : -half.z, 1);
+      if (clip.w <= kNear) {
+        lo_ = {0, 0};
+        hi_ = screen_;
+        return;
+      }
+      const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen_;
+      lo_ = glm::min(lo_, pixel);
+      hi_ = glm::max(hi_, pixel);
+    }
+  }
+  std::array<int, 4> region() const {
+    const Vec2 lo = glm::clamp(glm::floor(lo_) - 2.0f, Vec2(0), screen_);
+    const Vec2 hi = glm::clamp(glm::ceil(hi_) + 2.0f, Vec2(0), screen_);
+    return {static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x),
+            static_cast<int>(hi.y)};
+  }
+
+ private:
+  Vec2 screen_;
+  Vec2 lo_{1e9f, 1e9f};
+  Vec2 hi_{-1e9f, -1e9f};
+};
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
@@ -134,6 +168,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   }
 
   std::vector<Drawn> drawn;
+  ScreenBox box(screen);
   for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false)) {
     if (!r->enabled() || r->gameObject().layer() == kPreviewLayer) continue;
     const platform::Mat4 model = r->gameObject().transform().worldMatrix();
@@ -149,9 +184,10 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
     drawn.push_back({model, normalMatrix, &m});
+    box.add(viewProjection * model, primitiveHalfExtent(r->primitive));
   }
   glBindVertexArray(0);
-  target_.present();
+  target_.present(box.region(), kSky);
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
 }

@@ -101,18 +101,23 @@ void SceneTarget::begin(platform::Vec2 screen) {
   glViewport(0, 0, width_, height_);
 }
 
-void SceneTarget::present() {
+void SceneTarget::present(const std::array<int, 4>& region, platform::Vec3 background) {
+  const auto [x0, y0, x1, y1] = region;
+  const bool any = x1 > x0 && y1 > y0;
   // A multisampled buffer resolves only into one of its own format; the screen's may differ.
-  if (smoothing_ == Smoothing::Multisample) {
+  if (smoothing_ == Smoothing::Multisample && any) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, samplesFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(background.x, background.y, background.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (any) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 }
 
 }  // namespace app

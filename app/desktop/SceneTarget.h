@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,10 @@ class SceneTarget {
 
   // Binds the scene's buffers at the screen's size, made anew when the size changed.
   void begin(platform::Vec2 screen);
-  // Copies the drawn scene onto the whole screen (the default framebuffer), left bound.
-  void present();
+  // Puts the drawn scene onto the whole screen (the default framebuffer), left bound: the
+  // part inside region (pixels, GL's lower-left origin; where the meshes are) copied, the
+  // rest cleared to the background colour, which is far cheaper for a software renderer.
+  void present(const std::array<int, 4>& region, platform::Vec3 background);
   // The scene as drawn, for the edge pass: colour (filtered) and depth (read by texel).
   GLuint colorTexture() const { return color_; }
   GLuint depthTexture() const { return depth_; }
