@@ -149,8 +149,6 @@ int startRun(const Options& options, bool offscreen, Run& run) {
   return 0;
 }
 
-}  // namespace
-
 // The first frames drawn with multisampling are timed to the end of their drawing (the GPU's
 // part too); when their median misses the frame budget, the scene takes the edge pass.
 class MultisampleBudget {
@@ -190,6 +188,8 @@ void waitForEvent(std::optional<Clock::time_point> deadline) {
   const double left = std::ceil(secondsBetween(Clock::now(), *deadline) * 1000);
   if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, 1e9)));
 }
+
+}  // namespace
 
 int runDesktop(const Options& options) {
   Run run;

@@ -1,5 +1,6 @@
 #include "app/desktop/Renderer.h"
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
