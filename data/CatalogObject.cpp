@@ -1,5 +1,8 @@
 #include "data/CatalogObject.h"
 
+#include <string_view>
+#include <utility>
+
 #include "data/ContentPack.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
@@ -13,16 +16,42 @@ using Vantorel::Managers::Settings;
 
 namespace {
 
-platform::FeedbackPlayer* createPlayer(platform::Engine& engine, platform::GameObject& parent,
-                                       const FeedbackSet& set, const char* role) {
-  auto it = set.find(role);
-  if (it == set.end()) return nullptr;
-  auto& player = engine.create(it->second.player, &parent).addComponent<platform::FeedbackPlayer>();
-  for (const auto& label : it->second.items) player.items.push_back({label, true});
-  return &player;
+// The sound a role's "Sound" item plays (content/sounds/<id>.wav), as the author picks them.
+std::string soundOfRole(std::string_view role) {
+  constexpr std::pair<std::string_view, const char*> kSounds[] = {
+      {"StepCountFeedback", "step"},
+      {"WalkStepFeedBack", "step"},
+      {"RunStepFeedBack", "step"},
+      {"SlidingFeedBack", "step"},
+      {"SelectionFeedBack", "choice"},
+      {"YesNoSelectionFeedBack", "choice"},
+      {"EmojiSelectionFeedBack", "choice"},
+      {"ImpactObjectFeedBack", "choice"},
+      {"GoodChoiceFeedBack", "good"},
+      {"BadChoiceFeedBack", "bad"},
+      {"GameOverFeedBack", "bad"},
+      {"DilinganceChangeFeedBack", "reward"},
+      {"KindnessChangeFeedBack", "reward"},
+      {"SociabilityChangeFeedBack", "reward"},
+      {"ChapterCompletedFeedBack", "reward"},
+      {"ShowAwardWhenStartFeedBack", "reward"}};
+  for (const auto& [name, sound] : kSounds)
+    if (name == role) return sound;
+  return {};
 }
 
 }  // namespace
+
+platform::FeedbackPlayer* createFeedbackPlayer(platform::Engine& engine,
+                                               platform::GameObject& parent, const FeedbackSet& set,
+                                               const char* role) {
+  auto it = set.find(role);
+  if (it == set.end()) return nullptr;
+  auto& player = engine.create(it->second.player, &parent).addComponent<platform::FeedbackPlayer>();
+  for (const auto& label : it->second.items)
+    player.items.push_back({label, true, label == "Sound" ? soundOfRole(role) : std::string()});
+  return &player;
+}
 
 platform::GameObject& createCatalogObject(platform::Engine& engine, const ContentPack& pack) {
   auto& object = engine.create("Settings");
@@ -61,9 +90,9 @@ platform::GameObject& createCatalogObject(platform::Engine& engine, const Conten
 
   auto& ios = engine.create("IOS Feedbacks", &object);
   auto& android = engine.create("Android Feedbacks", &object);
-#define HALLPASS_CREATE_FEEDBACK(role)                               \
-  s.IOS##role = createPlayer(engine, ios, pack.iosFeedbacks, #role); \
-  s.Android##role = createPlayer(engine, android, pack.androidFeedbacks, #role);
+#define HALLPASS_CREATE_FEEDBACK(role)                                       \
+  s.IOS##role = createFeedbackPlayer(engine, ios, pack.iosFeedbacks, #role); \
+  s.Android##role = createFeedbackPlayer(engine, android, pack.androidFeedbacks, #role);
   HALLPASS_FEEDBACK_ROLES(HALLPASS_CREATE_FEEDBACK)
 #undef HALLPASS_CREATE_FEEDBACK
   return object;

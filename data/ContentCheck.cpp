@@ -5,6 +5,7 @@
 #include "data/ContentPack.h"
 #include "data/ContentReader.h"
 #include "data/PictureCheck.h"
+#include "data/SceneNames.h"
 
 namespace data {
 
@@ -25,6 +26,16 @@ class Checker {
 
   std::vector<std::string> run() {
     checkScreenKeys();
+    for (const char* name : kGameSceneTemplates)
+      if (!pack_.templateNamed(name))
+        faults_.add("templates/", "",
+                    "no template is called \"" + std::string(name) +
+                        "\"; the game scene copies it whatever the level");
+    for (const char* name : kFlowSceneTemplates)
+      if (!pack_.templateNamed(name))
+        faults_.add("templates/", "",
+                    "no template is called \"" + std::string(name) +
+                        "\"; the outdoor scenes, the escape run and the endings copy it");
     for (std::size_t i = 0; i < pack_.items.size(); ++i) {
       const auto& item = pack_.items[i];
       const std::string at = childPointer("", i);
@@ -75,6 +86,7 @@ class Checker {
       key(file, q + "/QuestionTitle", stop.SkipByQuestions[i].QuestionTitle);
       checkOptions(file, q, stop.SkipByQuestions[i]);
     }
+    checkAnswerCount(file, at, stop);
     switch (stop.StopType) {
       case StopType::Question: {
         long long total = 0;
@@ -86,6 +98,13 @@ class Checker {
                           std::to_string(total));
         break;
       }
+      case StopType::SkipByQuestion:
+        for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i)
+          if (stop.SkipByQuestions[i].Options.empty())
+            faults_.add(file, at + "/SkipByQuestions/" + std::to_string(i) + "/Options",
+                        "a skip-by question needs an answer: only an answer goes on to the "
+                        "next question");
+        break;
       case StopType::WhereIsQuestion:
         checkWhereIs(file, at, stop);
         break;
@@ -97,6 +116,31 @@ class Checker {
       default:
         break;
     }
+  }
+
+  // A choice screen with no answer could never close; one with more than its layout's slots
+  // would spill off its card.
+  void checkAnswerCount(const std::string& file, const std::string& at, const StopPoint& stop) {
+    std::size_t most = 0;
+    switch (stop.StopType) {
+      case StopType::Question:
+      case StopType::EmojiQuestion:
+      case StopType::FindTheDifferent:
+        most = kChoiceAnswerSlots;
+        break;
+      case StopType::YesNoQuestion:
+      case StopType::FireQuestion:
+        most = kTextAnswerSlots;
+        break;
+      default:
+        return;
+    }
+    const std::size_t count = stop.Options.size();
+    if (count < 1 || count > most)
+      faults_.add(file, at + "/Options",
+                  "a " + Helpers::toString(stop.StopType) + " stop point holds 1 to " +
+                      std::to_string(most) + " options (its screen's answer slots); found " +
+                      std::to_string(count));
   }
 
   void checkWhereIs(const std::string& file, const std::string& at, const StopPoint& stop) {

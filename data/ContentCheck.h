@@ -14,6 +14,11 @@ inline constexpr std::size_t kWhereIsResultRows = 5;
 // Options a where-is question shows (the first ones; more are allowed).
 inline constexpr std::size_t kWhereIsShownOptions = 3;
 
+// Answers a choice stop point may hold: the multiple-choice and emoji screens lay out four,
+// the yes/no and fire screens two.
+inline constexpr std::size_t kChoiceAnswerSlots = 4;
+inline constexpr std::size_t kTextAnswerSlots = 2;
+
 // Keys the screens show whatever the content, so the table must hold them.
 inline constexpr const char* kScreenKeys[] = {"Question Result 1 - direction",
                                               "Question Result 2 - direction",

@@ -1,6 +1,7 @@
 #include "data/ContentTemplates.h"
 
 #include <optional>
+#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -11,11 +12,9 @@ namespace data {
 namespace {
 
 constexpr std::pair<const char*, platform::Primitive> kPrimitives[] = {
-    {"Box", platform::Primitive::Box},
-    {"Capsule", platform::Primitive::Capsule},
-    {"Cylinder", platform::Primitive::Cylinder},
-    {"Sphere", platform::Primitive::Sphere},
-    {"Plane", platform::Primitive::Plane}};
+    {"Box", platform::Primitive::Box},           {"Capsule", platform::Primitive::Capsule},
+    {"Cylinder", platform::Primitive::Cylinder}, {"Sphere", platform::Primitive::Sphere},
+    {"Plane", platform::Primitive::Plane},       {"Cone", platform::Primitive::Cone}};
 
 std::optional<platform::Primitive> parsePrimitive(const std::string& name) {
   for (const auto& [text, primitive] : kPrimitives)
@@ -32,10 +31,20 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
   } else {
     mesh.fieldFault("primitive",
                     "unknown primitive \"" + primitive +
-                        "\"; the primitives are: Box, Capsule, Cylinder, Sphere, Plane");
+                        "\"; the primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone");
   }
   renderer.color = mesh.color("color", renderer.color);
   renderer.texture.id = mesh.text("texture");
+  renderer.emission = mesh.number("emission", 0);
+  if (renderer.emission < 0 || renderer.emission > 1) {
+    std::ostringstream found;
+    found << renderer.emission;
+    mesh.fieldFault("emission",
+                    "the glow runs from 0 (lit by the scene) to 1 (its own colour in any light); "
+                    "found " +
+                        found.str());
+    renderer.emission = 0;
+  }
   mesh.rejectUnknownFields("a mesh");
 }
 
@@ -51,13 +60,14 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   object.setLayer(node.integer("layer", object.layer()));
   object.setTag(node.text("tag"));
   if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
-  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   if (auto children = node.field("children")) {
     if (children->expectObject("the children (child name -> node)")) {
       for (auto& [name, child] : children->members())
         buildTemplateNode(engine, engine.create(name, &object), child, components);
     }
   }
+  // After the children, so that a component may refer to them.
+  for (auto& entry : node.elements("components")) components.buildComponent(object, entry);
   // Hidden last, so that building the subtree never runs a shown-state change.
   object.setActive(node.boolean("active", true));
   node.rejectUnknownFields("an object node");

@@ -51,26 +51,59 @@ const nrbf::Schema& schema() {
   return s;
 }
 
-nrbf::Value listOf(std::vector<nrbf::Value> items) {
-  nrbf::Value v;
-  auto& list = v.data.emplace<nrbf::List>();
-  list.capacity = listCapacityFor(items.size());
-  list.version = static_cast<std::int32_t>(items.size());
-  list.items = std::move(items);
-  return v;
+// The codec's working state, one per thread: an encoder and a decoder with their buffers,
+// and the values each record passes through on its way to or from bytes, refilled in place.
+struct Codec {
+  nrbf::Encoder encoder{schema()};
+  nrbf::Decoder decoder{schema()};
+  const nrbf::ClassSpec& userDataClass = *schema().find(kUserDataClass);
+  const nrbf::ClassSpec& profileClass = *schema().find(kUserProfileClass);
+  nrbf::Object userData;
+  nrbf::Object profile;
+};
+
+Codec& codec() {
+  thread_local Codec c;
+  return c;
 }
 
-nrbf::Value stringsValue(const std::optional<std::vector<std::string>>& strings) {
-  if (!strings) return {};
-  std::vector<nrbf::Value> items;
-  for (const auto& s : *strings) items.push_back(nrbf::text(s));
-  return listOf(std::move(items));
+// A List built by Add from empty, of count values set after.
+nrbf::List& fillList(nrbf::Value& v, std::size_t count) {
+  nrbf::List& list = v.setList();
+  list.items.resize(count);
+  list.capacity = listCapacityFor(count);
+  list.version = static_cast<std::int32_t>(count);
+  return list;
 }
 
-nrbf::Value objectValue(nrbf::Object object) {
-  nrbf::Value v;
-  v.data.emplace<nrbf::Object>(std::move(object));
-  return v;
+void fillStrings(nrbf::Value& v, const std::optional<std::vector<std::string>>& strings) {
+  if (!strings) return v.setNull();
+  nrbf::List& list = fillList(v, strings->size());
+  for (std::size_t i = 0; i < strings->size(); ++i) list.items[i].setText((*strings)[i]);
+}
+
+void fillProfile(nrbf::Object& o, const UserProfile& r) {
+  o.fields.resize(8);
+  o.fields[0].setBoolean(r.Locked);
+  o.fields[1].setInt32(r.LevelIndex);
+  o.fields[2].setInt32(r.ActiveStep);
+  o.fields[3].setBoolean(r.Male);
+  o.fields[4].setInt32(static_cast<std::int32_t>(r.ProfileType));
+  if (!r.PersonalityScores) {
+    o.fields[5].setNull();
+  } else {
+    nrbf::List& list = fillList(o.fields[5], r.PersonalityScores->size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const PersonalityScore& s = (*r.PersonalityScores)[i];
+      nrbf::Object& score = list.items[i].setObject();
+      score.fields.resize(3);
+      score.fields[0].setInt32(static_cast<std::int32_t>(s.PersonalityType));
+      score.fields[1].setInt32(s.Score);
+      score.fields[2].setInt32(s.TempScore);
+    }
+  }
+  fillStrings(o.fields[6], r.CharacterItems);
+  fillStrings(o.fields[7], r.PersonlityAwards);
 }
 
 // The decoded values follow the schema, so each holds the alternative its field's kind
@@ -79,26 +112,31 @@ bool boolAt(const nrbf::Object& o, std::size_t i) { return std::get<bool>(o.fiel
 std::int32_t intAt(const nrbf::Object& o, std::size_t i) {
   return std::get<std::int32_t>(o.fields[i].data);
 }
-
-std::optional<std::vector<std::string>> stringsAt(const nrbf::Object& o, std::size_t i) {
-  if (o.fields[i].isNull()) return std::nullopt;
-  std::vector<std::string> out;
-  for (const auto& item : std::get<nrbf::List>(o.fields[i].data).items)
-    out.push_back(std::get<std::string>(item.data));
-  return out;
+const std::vector<nrbf::Value>& itemsAt(const nrbf::Object& o, std::size_t i) {
+  return std::get<nrbf::List>(o.fields[i].data).items;
 }
 
-nrbf::Object decodeRoot(const std::uint8_t* bytes, std::size_t size, const char* wanted) {
-  nrbf::Decoded decoded;
+void readStrings(const nrbf::Object& o, std::size_t i,
+                 std::optional<std::vector<std::string>>& out) {
+  if (o.fields[i].isNull()) return out.reset();
+  const auto& items = itemsAt(o, i);
+  auto& strings = out ? *out : out.emplace();
+  strings.resize(items.size());
+  for (std::size_t k = 0; k < items.size(); ++k)
+    strings[k].assign(std::get<std::string>(items[k].data));
+}
+
+// Reads a save file of the class wanted into values.
+void decodeRoot(const std::uint8_t* bytes, std::size_t size, const nrbf::ClassSpec& wanted,
+                nrbf::Object& values) {
+  const nrbf::ClassSpec* root = nullptr;
   try {
-    decoded = nrbf::decode(schema(), bytes, size);
+    root = &codec().decoder.decode(bytes, size, values);
   } catch (const nrbf::FormatError& fault) {
-    throw SaveFormatError(std::string("not a ") + wanted + " save file: " + fault.what());
+    throw SaveFormatError("not a " + wanted.name + " save file: " + fault.what());
   }
-  if (decoded.rootClass->name != wanted)
-    throw SaveFormatError(std::string("not a ") + wanted + " save file: it holds a " +
-                          decoded.rootClass->name);
-  return std::move(decoded.root);
+  if (root != &wanted)
+    throw SaveFormatError("not a " + wanted.name + " save file: it holds a " + root->name);
 }
 
 }  // namespace
@@ -111,39 +149,36 @@ std::int32_t listCapacityFor(std::size_t count) {
 }
 
 std::vector<std::uint8_t> encodeUserData(const UserData& r) {
-  nrbf::Object o;
-  o.fields = {
-      nrbf::int32(r.KeyCount),   nrbf::int32(r.MoneyAmount), nrbf::boolean(r.InAppReviewCompleted),
-      nrbf::boolean(r.SoundOff), nrbf::boolean(r.HapticOff), nrbf::boolean(r.IsGDPRCountry)};
-  return nrbf::encode(schema(), *schema().find(kUserDataClass), o);
+  Codec& c = codec();
+  auto& f = c.userData.fields;
+  f.resize(6);
+  f[0].setInt32(r.KeyCount);
+  f[1].setInt32(r.MoneyAmount);
+  f[2].setBoolean(r.InAppReviewCompleted);
+  f[3].setBoolean(r.SoundOff);
+  f[4].setBoolean(r.HapticOff);
+  f[5].setBoolean(r.IsGDPRCountry);
+  std::vector<std::uint8_t> out;
+  c.encoder.encode(c.userDataClass, c.userData, out);
+  return out;
+}
+
+void encodeUserProfileInto(const UserProfile& r, std::vector<std::uint8_t>& out) {
+  Codec& c = codec();
+  fillProfile(c.profile, r);
+  c.encoder.encode(c.profileClass, c.profile, out);
 }
 
 std::vector<std::uint8_t> encodeUserProfile(const UserProfile& r) {
-  nrbf::Value scores;
-  if (r.PersonalityScores) {
-    std::vector<nrbf::Value> items;
-    for (const PersonalityScore& s : *r.PersonalityScores) {
-      nrbf::Object score;
-      score.fields = {nrbf::int32(static_cast<std::int32_t>(s.PersonalityType)),
-                      nrbf::int32(s.Score), nrbf::int32(s.TempScore)};
-      items.push_back(objectValue(std::move(score)));
-    }
-    scores = listOf(std::move(items));
-  }
-  nrbf::Object o;
-  o.fields.push_back(nrbf::boolean(r.Locked));
-  o.fields.push_back(nrbf::int32(r.LevelIndex));
-  o.fields.push_back(nrbf::int32(r.ActiveStep));
-  o.fields.push_back(nrbf::boolean(r.Male));
-  o.fields.push_back(nrbf::int32(static_cast<std::int32_t>(r.ProfileType)));
-  o.fields.push_back(std::move(scores));
-  o.fields.push_back(stringsValue(r.CharacterItems));
-  o.fields.push_back(stringsValue(r.PersonlityAwards));
-  return nrbf::encode(schema(), *schema().find(kUserProfileClass), o);
+  std::vector<std::uint8_t> out;
+  encodeUserProfileInto(r, out);
+  return out;
 }
 
 UserData decodeUserData(const std::uint8_t* bytes, std::size_t size) {
-  const nrbf::Object o = decodeRoot(bytes, size, kUserDataClass);
+  Codec& c = codec();
+  decodeRoot(bytes, size, c.userDataClass, c.userData);
+  const nrbf::Object& o = c.userData;
   UserData r;
   r.KeyCount = intAt(o, 0);
   r.MoneyAmount = intAt(o, 1);
@@ -154,37 +189,49 @@ UserData decodeUserData(const std::uint8_t* bytes, std::size_t size) {
   return r;
 }
 
-UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size) {
-  const nrbf::Object o = decodeRoot(bytes, size, kUserProfileClass);
-  UserProfile r;
+void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size, UserProfile& r) {
+  Codec& c = codec();
+  decodeRoot(bytes, size, c.profileClass, c.profile);
+  const nrbf::Object& o = c.profile;
   r.Locked = boolAt(o, 0);
   r.LevelIndex = intAt(o, 1);
   r.ActiveStep = intAt(o, 2);
   r.Male = boolAt(o, 3);
   r.ProfileType = static_cast<Vantorel::Helpers::ProfileType>(intAt(o, 4));
-  if (!o.fields[5].isNull()) {
-    r.PersonalityScores.emplace();
-    for (const auto& item : std::get<nrbf::List>(o.fields[5].data).items) {
-      const auto& score = std::get<nrbf::Object>(item.data);
-      r.PersonalityScores->push_back(
-          {static_cast<Vantorel::Helpers::PersonalityType>(intAt(score, 0)), intAt(score, 1),
-           intAt(score, 2)});
+  if (o.fields[5].isNull()) {
+    r.PersonalityScores.reset();
+  } else {
+    const auto& items = itemsAt(o, 5);
+    auto& scores = r.PersonalityScores ? *r.PersonalityScores : r.PersonalityScores.emplace();
+    scores.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto& score = std::get<nrbf::Object>(items[i].data);
+      scores[i] = {static_cast<Vantorel::Helpers::PersonalityType>(intAt(score, 0)),
+                   intAt(score, 1), intAt(score, 2)};
     }
   }
-  r.CharacterItems = stringsAt(o, 6);
-  r.PersonlityAwards = stringsAt(o, 7);
+  readStrings(o, 6, r.CharacterItems);
+  readStrings(o, 7, r.PersonlityAwards);
+}
+
+UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size) {
+  UserProfile r;
+  decodeUserProfileInto(bytes, size, r);
   return r;
 }
 
 SaveKind saveKindOf(const std::uint8_t* bytes, std::size_t size) {
+  Codec& c = codec();
+  nrbf::Object values;
+  const nrbf::ClassSpec* root = nullptr;
   try {
-    const auto decoded = nrbf::decode(schema(), bytes, size);
-    if (decoded.rootClass->name == kUserDataClass) return SaveKind::UserData;
-    if (decoded.rootClass->name == kUserProfileClass) return SaveKind::UserProfile;
-    throw SaveFormatError("not a save file: it holds a " + decoded.rootClass->name);
+    root = &c.decoder.decode(bytes, size, values);
   } catch (const nrbf::FormatError& fault) {
     throw SaveFormatError(std::string("not a save file: ") + fault.what());
   }
+  if (root == &c.userDataClass) return SaveKind::UserData;
+  if (root == &c.profileClass) return SaveKind::UserProfile;
+  throw SaveFormatError("not a save file: it holds a " + root->name);
 }
 
 }  // namespace data

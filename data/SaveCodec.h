@@ -9,6 +9,9 @@
 // else the smallest of 4, 8, 16, ... that holds the count; change counter equal to the
 // count. Reading takes any capacity and change counter, and any Int32 for an enumeration
 // (repairing values outside it is the store's job).
+//
+// Each thread that saves or reads keeps one encoder and decoder with their buffers, reused
+// from call to call (a few kilobytes, as much as the largest record it has handled needs).
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -34,6 +37,14 @@ std::vector<std::uint8_t> encodeUserProfile(const Vantorel::Models::UserProfile&
 
 Vantorel::Models::UserData decodeUserData(const std::uint8_t* bytes, std::size_t size);
 Vantorel::Models::UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size);
+
+// The same for a caller that saves or reads profiles again and again: the bytes go into out
+// and the record read into record, reusing the storage they hold, so that once both have
+// grown to fit nothing is allocated. record is left as it was when the bytes are refused.
+void encodeUserProfileInto(const Vantorel::Models::UserProfile& record,
+                           std::vector<std::uint8_t>& out);
+void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size,
+                           Vantorel::Models::UserProfile& record);
 
 enum class SaveKind { UserData, UserProfile };
 // Which record a whole, valid save file holds, by its root class. Throws SaveFormatError.

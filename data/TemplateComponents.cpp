@@ -1,5 +1,6 @@
 #include "data/TemplateComponents.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Animator.h"
@@ -59,6 +60,29 @@ void buildAnimator(GameObject& object, ContentNode& fields) {
 }
 
 }  // namespace
+
+GameObject* childReference(GameObject& object, ContentNode& fields, const std::string& key) {
+  const std::string path = fields.text(key);
+  if (path.empty()) return nullptr;
+  GameObject* at = &object;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, slash - start);
+    GameObject* next = at->findChild(name);
+    if (!next) {
+      std::string children;
+      for (const GameObject* c : at->children())
+        children += (children.empty() ? "" : ", ") + c->name();
+      fields.fieldFault(key,
+                        "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path +
+                            "\"); its children are: " + (children.empty() ? "none" : children));
+      return nullptr;
+    }
+    at = next;
+    start = slash + 1;
+  }
+  return at;
+}
 
 TemplateComponents::TemplateComponents() {
   registerComponentBuilder("BoxCollider", buildBoxCollider);

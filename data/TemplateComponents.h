@@ -17,7 +17,8 @@
 //     c.speed = fields.number("speed", c.speed);
 //   });
 // A builder reads its fields through the node (which records any fault with its place);
-// fields it does not read are reported as unknown after it returns.
+// fields it does not read are reported as unknown after it returns. It runs once the
+// object's children are built, so a field may name one of them (childReference).
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,12 @@ class GameObject;
 namespace data {
 
 using ComponentBuilder = std::function<void(platform::GameObject& object, ContentNode& fields)>;
+
+// The descendant of object that the text field key names by path: child names from object
+// down, separated by '/' ("Body/Pocket"). Null when the field is absent or empty; a path that
+// leads to no object is a fault naming the children there are.
+platform::GameObject* childReference(platform::GameObject& object, ContentNode& fields,
+                                     const std::string& key);
 
 class TemplateComponents {
  public:

@@ -15,8 +15,16 @@ namespace flow {
 void buildFirstScene(platform::Engine& engine, const data::ContentPack& pack);
 // The start routing under the title and the tap-to-play prompt (StartScene.cpp).
 void buildStartScene(platform::Engine& engine, const data::ContentPack& pack);
-// A scene whose own parts are not built yet: where the player is, and the way back to the
-// start (PlaceholderScene.cpp).
-void buildPlaceholderScene(platform::Engine& engine, const data::ContentPack& pack);
+// The gender and profile choice of the first play (OnboardingScene.cpp).
+void buildOnboardingScene(platform::Engine& engine, const data::ContentPack& pack);
+// An outdoor scene of the catalog: the school yard, whose door leads into the corridor
+// (OutdoorScene.cpp).
+void buildOutdoorScene(platform::Engine& engine, const data::ContentPack& pack);
+// The escape run down the school's last hallway (EscapeScene.cpp).
+void buildEscapeScene(platform::Engine& engine, const data::ContentPack& pack);
+// The certificate room after a completed chapter (EndingHappyScene.cpp).
+void buildHappyEndingScene(platform::Engine& engine, const data::ContentPack& pack);
+// The detention room after a failed level (EndingSadScene.cpp).
+void buildSadEndingScene(platform::Engine& engine, const data::ContentPack& pack);
 
 }  // namespace flow

@@ -2,8 +2,12 @@
 
 #include "data/ContentPack.h"
 #include "data/SceneNames.h"
+#include "flow/FeedbackController.h"
 #include "flow/SceneBuilders.h"
+#include "flow/TopBar.h"
+#include "platform/Engine.h"
 #include "platform/SceneRegistry.h"
+#include "run/GameScene.h"
 
 namespace flow {
 
@@ -11,32 +15,45 @@ namespace {
 
 using SceneBuilder = void (*)(platform::Engine&, const data::ContentPack&);
 
+enum class TopBar { No, Yes };
+
 struct SceneEntry {
   const char* name;
   SceneBuilder build;
+  TopBar topBar;  // the avatar, keys and gear over play (flow/TopBar.h)
 };
 
-// Scene name -> the function that builds it. A new scene is one line here and a builder in a
-// file of its own beside its controller.
+// Scene name -> the function that builds it, and whether it carries the top bar. A new scene
+// is one line here and a builder in a file of its own beside its controller.
 constexpr SceneEntry kSceneTable[] = {
-    {data::kFirstScene, buildFirstScene},
-    {data::kStartScene, buildStartScene},
-    {data::kOnboardingScene, buildPlaceholderScene},
-    {data::kGameScene, buildPlaceholderScene},
-    {data::kHappyEndingScene, buildPlaceholderScene},
-    {data::kSadEndingScene, buildPlaceholderScene},
+    {data::kFirstScene, buildFirstScene, TopBar::No},
+    {data::kStartScene, buildStartScene, TopBar::No},
+    {data::kOnboardingScene, buildOnboardingScene, TopBar::No},
+    {data::kGameScene, run::buildGameScene, TopBar::Yes},
+    {data::kHappyEndingScene, buildHappyEndingScene, TopBar::No},
+    {data::kSadEndingScene, buildSadEndingScene, TopBar::No},
+    {data::kEscapeScene, buildEscapeScene, TopBar::No},
 };
 // The outdoor scenes the catalog names, one per level index.
-constexpr SceneBuilder kOutdoorScene = buildPlaceholderScene;
+constexpr SceneEntry kOutdoorScene = {"", buildOutdoorScene, TopBar::Yes};
+
+void buildScene(platform::Engine& engine, const data::ContentPack& pack, const SceneEntry& entry) {
+  entry.build(engine, pack);
+  if (entry.topBar == TopBar::Yes) addTopBar(engine);
+  // Once the scene is live its catalog (the first one, kept across loads) can be found.
+  engine.mainThread().post(
+      [&engine] { Vantorel::Managers::keepCatalogFeedbackFollowingSettings(engine); });
+}
 
 }  // namespace
 
 void registerGameScenes(platform::SceneRegistry& scenes, const data::ContentPack& pack) {
   const data::ContentPack* p = &pack;
-  auto add = [&](const std::string& name, SceneBuilder build) {
-    if (!scenes.has(name)) scenes.add(name, [p, build](platform::Engine& e) { build(e, *p); });
+  auto add = [&](const std::string& name, const SceneEntry& entry) {
+    if (!scenes.has(name))
+      scenes.add(name, [p, &entry](platform::Engine& e) { buildScene(e, *p, entry); });
   };
-  for (const auto& entry : kSceneTable) add(entry.name, entry.build);
+  for (const auto& entry : kSceneTable) add(entry.name, entry);
   for (const auto& outdoor : pack.catalog.OutdoorScenes) add(outdoor, kOutdoorScene);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start routing: the onboarding on the first play, the corridor when a run is in progress
-// (ActiveStep above 0), otherwise the outdoor scene of the selected profile's level.
+// (ActiveStep above 0), otherwise the outdoor scene of the selected profile's level
+// (profileSceneRepairingLevel, flow/ProfileScene.h).
 #include <string>
 
 #include "platform/Component.h"
@@ -15,8 +16,8 @@ class StartController : public platform::ComponentOf<StartController> {
   Managers::Settings* Settings = nullptr;
   Managers::GameDataController* GameDataController = nullptr;
 
-  // The scene the routing goes to now; repairs and saves a LevelIndex beyond the outdoor
-  // scenes on the way, as the routing does.
+  // The scene the routing goes to now; starts a whole line played over, and saves it, on the
+  // way.
   std::string routeAndRepair();
 
  protected:

@@ -1,9 +1,6 @@
 #include "platform/AnalyticsJournal.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <vector>
 
 namespace platform {
 
@@ -21,23 +18,7 @@ std::string eventLine(const AnalyticsEvent& event, double gameTime) {
 }
 
 void AnalyticsJournal::append(const AnalyticsEvent& event, double gameTime) {
-  if (path_.empty()) return;
-  {
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    if (!out) return;
-    out << eventLine(event, gameTime) << '\n';
-    if (static_cast<std::size_t>(out.tellp()) <= maxBytes_) return;
-  }
-  keepNewestHalf();
-}
-
-void AnalyticsJournal::keepNewestHalf() {
-  std::ifstream in(path_, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
-  in.close();
-  std::ofstream out(path_, std::ios::trunc | std::ios::binary);
-  for (std::size_t i = lines.size() / 2; i < lines.size(); ++i) out << lines[i] << '\n';
+  file_.appendLine(eventLine(event, gameTime));
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/AnalyticsEvent.h"
+#include "platform/BoundedFile.h"
 
 namespace platform {
 
@@ -15,18 +16,15 @@ class AnalyticsJournal {
  public:
   // An empty path writes nothing.
   explicit AnalyticsJournal(std::string path, std::size_t maxBytes = 256 * 1024)
-      : path_(std::move(path)), maxBytes_(maxBytes) {}
+      : file_(std::move(path), maxBytes) {}
 
   // Appends {"time":…, "name":…, "params":[[key, value], …]}; a failed write is dropped, as
   // the journal is only an aid.
   void append(const AnalyticsEvent& event, double gameTime);
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
 
  private:
-  void keepNewestHalf();
-
-  std::string path_;
-  std::size_t maxBytes_;
+  BoundedFile file_;
 };
 
 // One event as the journal writes it, without the line break.

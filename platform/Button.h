@@ -22,7 +22,7 @@ class Button : public ComponentOf<Button> {
   bool canBePressed() const { return interactable_ && isActiveAndEnabled(); }
 
   // Runs the actions in the order added; an action may add or remove actions, which take
-  // effect from the next press.
+  // effect from the next press. One that throws is logged and the others still run.
   void runActions();
 
  private:

@@ -16,6 +16,8 @@
 //               onCreate ran.
 // Timed sequences started with startRoutine stop when the object is hidden or destroyed
 // (not when the component is merely disabled).
+// A moment that throws is logged with the object's path and the component's type, and ends
+// there; the engine goes on with the next calls as if it had returned.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "platform/AnalyticsJournal.h"
 #include "platform/CameraBrain.h"
 #include "platform/FrameTime.h"
+#include "platform/Guarded.h"
 #include "platform/HeadlessAdsKit.h"
 #include "platform/HeadlessReviewKit.h"
 #include "platform/Input.h"
@@ -24,6 +25,7 @@ constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
+      routines_(log_),
       input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenRunner>(*this)),
@@ -218,7 +220,7 @@ void Engine::step(float frameTime) {
   ++frame_;
   deltaTime_ = frameTime;
   time_ += wholeFrameTime(frameTime);
-  mainThread_.drainPosted();
+  mainThread_.drainPosted(log_);
   input_->dispatchQueued();
   runStarts();
   runUpdates();
@@ -240,7 +242,7 @@ void Engine::runStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    c->onStart();
+    guardCall(log_, c, "onStart", [c] { c->onStart(); });
   }
 }
 
@@ -248,7 +250,8 @@ void Engine::runUpdates() {
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = active_[i];
-    if (c && c->started_ && c->enabled_ && !c->destroyed_) c->onUpdate();
+    if (c && c->started_ && c->enabled_ && !c->destroyed_)
+      guardCall(log_, c, "onUpdate", [c] { c->onUpdate(); });
   }
   if (activeHoles_ > 64 && activeHoles_ * 2 > active_.size()) {
     std::size_t kept = 0;
@@ -276,13 +279,13 @@ void Engine::tearDown(GameObject& object) {
 void Engine::wakeComponent(Component& c) {
   if (!c.created_) {
     c.created_ = true;
-    c.onCreate();
+    guardCall(log_, &c, "onCreate", [&c] { c.onCreate(); });
   }
   // onCreate may have hidden the object, disabled or destroyed the component.
   if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
     c.enabledCalled_ = true;
     registerActive(c);
-    c.onEnable();
+    guardCall(log_, &c, "onEnable", [&c] { c.onEnable(); });
     if (!c.started_) queueStart(c);
   }
 }
@@ -291,14 +294,14 @@ void Engine::disableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   unregisterActive(c);
-  c.onDisable();
+  guardCall(log_, &c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void Engine::finishComponent(Component& c) {
   c.stopAllRoutines();
   disableComponent(c);
   c.destroyed_ = true;
-  if (c.created_) c.onDestroy();
+  if (c.created_) guardCall(log_, &c, "onDestroy", [&c] { c.onDestroy(); });
   if (c.startQueued_) {
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), &c), startQueue_.end());
     c.startQueued_ = false;
@@ -372,6 +375,10 @@ void Engine::loadSceneNow(const std::string& name) {
   ++wakeSuspended_;
   try {
     builder(*this);
+  } catch (const std::exception& e) {
+    --wakeSuspended_;
+    // A broken builder is a programming error, so it stops the caller; the message says where.
+    throw std::runtime_error("the builder of the scene \"" + name + "\" threw: " + e.what());
   } catch (...) {
     --wakeSuspended_;
     throw;

@@ -11,6 +11,9 @@
 //     scene.
 // Passes walk a snapshot: a component enabled or created during a pass first runs in the
 // next frame; one destroyed during a pass is skipped from then on.
+// A throw from a component's moment or any callback the engine makes is caught at that call
+// and logged as an error naming the object and the component (see Guarded.h); the frame
+// goes on. Only a scene builder's throw leaves step or loadSceneNow, naming the scene.
 #include <cstdint>
 #include <memory>
 #include <string>

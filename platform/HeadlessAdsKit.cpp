@@ -9,9 +9,10 @@ constexpr std::size_t kEventsOnPanel = 20;
 }  // namespace
 
 void HeadlessAdsKit::logEvent(const std::string& name, const EventParams& params) {
-  events_.push_back({name, params});
-  journal_.append(events_.back(), clock_);
-  eventLines_.push_back(debugPanel_.addInfo(eventLine(events_.back(), clock_), "Analytics"));
+  const AnalyticsEvent event{name, params};
+  journal_.append(event, clock_);
+  eventLines_.push_back(debugPanel_.addInfo(eventLine(event, clock_), "Analytics"));
+  events_.push(event);
   if (eventLines_.size() > kEventsOnPanel) {
     debugPanel_.remove(eventLines_.front());
     eventLines_.erase(eventLines_.begin());
@@ -35,8 +36,14 @@ void HeadlessAdsKit::deliverReward(std::weak_ptr<RewardedRequest::State> state, 
   });
 }
 
+void HeadlessAdsKit::initialize() {
+  if (++initializeCount_ == 1 && consentAtFirstStart_) openConsentDialog();
+}
+
 void HeadlessAdsKit::openConsentDialog() {
   mainThread_.post([this] {
+    ++consentOpenCount_;
+    if (showConsent_) showConsent_();
     const auto listeners = consentListeners_;
     for (auto& [id, listener] : listeners)
       if (consentListeners_.count(id)) listener();
@@ -50,11 +57,5 @@ AdsKit::ListenerId HeadlessAdsKit::addConsentOpenedListener(std::function<void()
 }
 
 void HeadlessAdsKit::removeConsentOpenedListener(ListenerId id) { consentListeners_.erase(id); }
-
-std::vector<AnalyticsEvent> HeadlessAdsKit::takeEvents() {
-  std::vector<AnalyticsEvent> taken;
-  taken.swap(events_);
-  return taken;
-}
 
 }  // namespace platform

@@ -3,22 +3,27 @@
 
 #include "platform/AdsKit.h"
 #include "platform/AnalyticsJournal.h"
+#include "platform/KeptNewest.h"
 
 namespace platform {
 
 class MainThreadQueue;
 
 // The advertising kit with no network: tests and the driver decide what adverts do. Every
-// logged event is kept until taken, written to the analytics journal, and the newest ones
-// are shown on the debug panel's "Analytics" page.
+// logged event is written to the analytics journal, kept until taken (the newest
+// kKeptEvents of them) and the newest few are shown on the debug panel's "Analytics" page.
+// The consent dialog shows itself through the window it is given (none: opening it only
+// notifies), at the start of the next frame, right before its listeners hear that it opened.
 class HeadlessAdsKit : public AdsKit {
  public:
   enum class Outcome { Reward, Close, Fail };
+  static constexpr std::size_t kKeptEvents = 10000;
 
   HeadlessAdsKit(MainThreadQueue& mainThread, const double& clock, std::string journalPath = {})
       : mainThread_(mainThread), clock_(clock), journal_(std::move(journalPath)) {}
 
-  void initialize() override { ++initializeCount_; }
+  // The first one opens the consent dialog when told to at first start.
+  void initialize() override;
   void logEvent(const std::string& name, const EventParams& params) override;
   // With an advert ready and the next outcome Reward, the reward reaches the request's
   // callback at the start of a later frame (the next one unless a longer advert was set).
@@ -30,12 +35,19 @@ class HeadlessAdsKit : public AdsKit {
   void removeConsentOpenedListener(ListenerId id) override;
   DebugPanel& debugPanel() override { return debugPanel_; }
 
+  void setConsentWindow(std::function<void()> show) { showConsent_ = std::move(show); }
+  // Where consent applies and was never given on this device.
+  void setOpenConsentAtFirstStart(bool open) { consentAtFirstStart_ = open; }
+  int consentOpenCount() const { return consentOpenCount_; }
+
   void setReady(bool ready) { ready_ = ready; }
   void setNextOutcome(Outcome outcome) { next_ = outcome; }
   // How many frames an advert plays before its reward comes; at least 1.
   void setAdvertFrames(int frames) { advertFrames_ = frames < 1 ? 1 : frames; }
-  std::vector<AnalyticsEvent> takeEvents();
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // The kept events, oldest first; droppedEvents() says how many older ones went unread.
+  std::vector<AnalyticsEvent> takeEvents() { return events_.take(); }
+  const std::deque<AnalyticsEvent>& events() const { return events_.items(); }
+  std::size_t droppedEvents() const { return events_.dropped(); }
   int showCount() const { return showCount_; }
   int initializeCount() const { return initializeCount_; }
   std::size_t consentListenerCount() const { return consentListeners_.size(); }
@@ -52,8 +64,11 @@ class HeadlessAdsKit : public AdsKit {
   int advertFrames_ = 1;
   int showCount_ = 0;
   int initializeCount_ = 0;
-  std::vector<AnalyticsEvent> events_;
+  KeptNewest<AnalyticsEvent> events_{kKeptEvents};
   std::map<ListenerId, std::function<void()>> consentListeners_;
+  std::function<void()> showConsent_;
+  bool consentAtFirstStart_ = false;
+  int consentOpenCount_ = 0;
   ListenerId nextListener_ = 1;
   DebugPanel debugPanel_;
 };

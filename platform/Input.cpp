@@ -29,6 +29,11 @@ void Input::pointerDown(Vec2 pixel, PointerId pointer) {
   if (auto* button = enabledOn<Button>(*target)) {
     held_->button = button;
   } else if (auto* area = enabledOn<PointerArea>(*target)) {
+    if (walkLatch_ && latched_.get() == area && area->isHeld()) {
+      latched_ = {};  // the second tap stops the walk
+      queued_.push_back({Event::Kind::Up, area, {}});
+      return;
+    }
     held_->area = area;
     queued_.push_back({Event::Kind::Down, area, {}});
   }
@@ -41,7 +46,23 @@ void Input::pointerUp(Vec2 pixel, PointerId pointer) {
   if (auto* button = held.button.get();
       button && pressTargetAt(layout_, pixel) == &button->gameObject())
     queued_.push_back({Event::Kind::Press, {}, button});
-  if (auto* area = held.area.get()) queued_.push_back({Event::Kind::Up, area, {}});
+  auto* area = held.area.get();
+  if (!area) return;
+  if (walkLatch_)
+    latched_ = area;  // the finger is lifted, the walk goes on
+  else
+    queued_.push_back({Event::Kind::Up, area, {}});
+}
+
+void Input::setWalkLatch(bool on) {
+  if (!on) releaseLatch();
+  walkLatch_ = on;
+}
+
+void Input::releaseLatch() {
+  PointerArea* area = latched_.get();
+  latched_ = {};
+  if (area) area->deliverUp();
 }
 
 std::optional<Vec2> Input::heldPoint() const {

@@ -13,6 +13,9 @@
 // - While one pointer is down, other pointers are ignored, down and up.
 // - What reaches the widgets is queued and delivered at the start of the next frame, so the
 //   game sees input only inside frames.
+// - With the walk latch on (off unless set), a tap on a PointerArea stands for a finger that
+//   stays down: the area hears the finger go down, and come up only at the next tap on it
+//   or when the latch is released (releaseLatch, or the area hidden or destroyed).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,6 +56,13 @@ class Input {
   // The area the pointer that is down went down on, while it lives.
   PointerArea* heldArea() const;
 
+  bool walkLatch() const { return walkLatch_; }
+  // Turning the latch off releases an area it holds.
+  void setWalkLatch(bool on);
+  // The area the latch holds down, if any, hears the finger come up now.
+  void releaseLatch();
+  PointerArea* latchedArea() const { return latched_.get(); }
+
   // Delivers what was queued before this call (the engine's frame start).
   void dispatchQueued();
   bool hasQueued() const { return !queued_.empty(); }
@@ -75,6 +85,8 @@ class Input {
   std::vector<LaidOutWidget> layout_;
   std::optional<Held> held_;
   std::vector<Event> queued_;
+  bool walkLatch_ = false;
+  Weak<PointerArea> latched_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/MainThreadQueue.h"
 
+#include "platform/Guarded.h"
+
 namespace platform {
 
 void MainThreadQueue::post(std::function<void()> work) {
@@ -7,13 +9,13 @@ void MainThreadQueue::post(std::function<void()> work) {
   pending_.push_back(std::move(work));
 }
 
-void MainThreadQueue::drainPosted() {
+void MainThreadQueue::drainPosted(Log& log) {
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
     batch.swap(pending_);
   }
-  for (auto& work : batch) work();
+  for (auto& work : batch) guardCall(log, nullptr, "a kit callback", work);
 }
 
 bool MainThreadQueue::empty() const {

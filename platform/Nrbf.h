@@ -67,6 +67,22 @@ struct Value {
   std::variant<std::monostate, bool, std::int32_t, std::string, Object, List> data;
 
   bool isNull() const { return std::holds_alternative<std::monostate>(data); }
+
+  // Setters that keep the storage a value of the same kind already holds, so that a tree
+  // filled again and again stops allocating once it has grown to fit.
+  void setNull() { data.emplace<std::monostate>(); }
+  void setBoolean(bool b) { held<bool>() = b; }
+  void setInt32(std::int32_t n) { held<std::int32_t>() = n; }
+  void setText(std::string_view s) { held<std::string>().assign(s); }
+  Object& setObject() { return held<Object>(); }
+  List& setList() { return held<List>(); }
+
+ private:
+  template <class T>
+  T& held() {
+    T* h = std::get_if<T>(&data);
+    return h ? *h : data.emplace<T>();
+  }
 };
 
 inline Value boolean(bool b) {

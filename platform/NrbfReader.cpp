@@ -1,11 +1,10 @@
 #include "platform/NrbfReader.h"
 
+#include <cstring>
 #include <deque>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
 
 #include "platform/NrbfFormat.h"
+#include "platform/NrbfIdTable.h"
 
 namespace platform::nrbf {
 
@@ -25,6 +24,7 @@ struct Want {
 
 struct Member {
   std::string name;
+  std::string backingName;  // as a C# auto-property's field
   Want want;
 };
 
@@ -46,20 +46,32 @@ struct Cell {
 
 struct Metadata {
   const Shape* shape = nullptr;
-  std::vector<std::size_t> order;  // record member i holds shape member order[i]
+  std::size_t order = 0;  // where in the reader's order list record member 0 is; i follow it
 };
 
+// A non-null element of an array, one link of the array's chain through the reader's
+// element list (arrays written inside an array's elements add theirs in between).
+struct Item {
+  std::int32_t index = 0;
+  std::int32_t id = 0;
+  std::uint32_t next = 0;
+};
+constexpr std::uint32_t kNoItem = static_cast<std::uint32_t>(-1);
+
+// One object of the stream.
 struct Node {
   enum class Kind { Class, String, Array } kind = Kind::Class;
   enum class State { Unvisited, InProgress, Done } state = State::Unvisited;
   std::uint8_t record = 0;
+  std::int32_t id = 0;
   std::size_t offset = 0;
-  const Shape* shape = nullptr;                              // Class
-  std::vector<Cell> cells;                                   // Class, in shape member order
-  std::string text;                                          // String
-  bool strings = false;                                      // Array: of strings, else of `shape`
-  std::int32_t length = 0;                                   // Array
-  std::vector<std::pair<std::int32_t, std::int32_t>> items;  // Array: (index, id), non-null only
+  const Shape* shape = nullptr;  // Class
+  std::uint32_t cells = 0;       // Class: its first cell in the reader's cells, in member order
+  std::string_view text;         // String, in the stream's bytes
+  bool strings = false;          // Array: of strings, else of `shape`
+  std::int32_t length = 0;       // Array
+  std::uint32_t items = 0;       // Array: its non-null elements, in order
+  std::uint32_t firstItem = kNoItem, lastItem = kNoItem;
 };
 
 class Shapes {
@@ -71,10 +83,9 @@ class Shapes {
       s.name = classSpec.name;
       s.classSpec = &classSpec;
     }
-    for (auto& s : shapes_) {
-      if (s.kind != Shape::Kind::Class) continue;
-      for (const auto& f : s.classSpec->fields) s.members.push_back({f.name, wantFor(f)});
-    }
+    // By index: the members' enumerations and lists add shapes as they go.
+    for (std::size_t i = 0; i < schema.classes.size(); ++i)
+      for (const auto& f : shapes_[i].classSpec->fields) addMember(shapes_[i], f.name, wantFor(f));
   }
 
   const Shape* byName(std::string_view name) const {
@@ -98,6 +109,9 @@ class Shapes {
       if (s.kind == kind && s.name == name) return &s;
     return nullptr;
   }
+  static void addMember(Shape& s, std::string_view name, Want want) {
+    s.members.push_back({std::string(name), format::backingFieldName(name), want});
+  }
   Shape& make(Shape::Kind kind, std::string_view name) {
     for (auto& s : shapes_)
       if (s.kind == kind && s.name == name) return s;
@@ -116,8 +130,7 @@ class Shapes {
         return {Want::Kind::String, nullptr};
       case FieldKind::Enum: {
         Shape& e = make(Shape::Kind::Enum, f.typeName);
-        if (e.members.empty())
-          e.members.push_back({std::string(format::kEnumMember), {Want::Kind::Int32, nullptr}});
+        if (e.members.empty()) addMember(e, format::kEnumMember, {Want::Kind::Int32, nullptr});
         return {Want::Kind::Object, &e};
       }
       case FieldKind::List: {
@@ -128,9 +141,9 @@ class Shapes {
         Shape& l = make(Shape::Kind::List, f.typeName);
         if (l.members.empty()) {
           l.element = element;
-          l.members.push_back({std::string(format::kListItems), {Want::Kind::Array, element}});
-          l.members.push_back({std::string(format::kListSize), {Want::Kind::Int32, nullptr}});
-          l.members.push_back({std::string(format::kListVersion), {Want::Kind::Int32, nullptr}});
+          addMember(l, format::kListItems, {Want::Kind::Array, element});
+          addMember(l, format::kListSize, {Want::Kind::Int32, nullptr});
+          addMember(l, format::kListVersion, {Want::Kind::Int32, nullptr});
         }
         return {Want::Kind::Object, &l};
       }
@@ -157,12 +170,14 @@ std::string describeWant(const Want& w) {
   return "?";
 }
 
-class Reader {
- public:
-  Reader(const Schema& schema, const std::uint8_t* bytes, std::size_t size)
-      : shapes_(schema), bytes_(bytes), size_(size), budget_(kExpansionFactor * size + 4096) {}
+}  // namespace
 
-  Decoded run() {
+class Decoder::Reader {
+ public:
+  explicit Reader(const Schema& schema) : shapes_(schema) {}
+
+  const ClassSpec& run(const std::uint8_t* bytes, std::size_t size, Object& rootOut) {
+    start(bytes, size);
     const std::int32_t rootId = readHeader();
     for (;;) {
       if (pos_ >= size_) fail("truncated: the stream ends before its MessageEnd");
@@ -189,24 +204,44 @@ class Reader {
     if (root->kind != Node::Kind::Class || root->shape->kind != Shape::Kind::Class)
       failAt(*root,
              "the root object " + std::to_string(rootId) + " is not one of the schema's classes");
-    Decoded out;
-    out.rootClass = root->shape->classSpec;
-    Value v = resolve(rootId, {Want::Kind::Object, root->shape}, 1, *root);
-    out.root = std::move(std::get<Object>(v.data));
-    for (const auto& [id, node] : nodes_)
+    charge(*root, 1);
+    root->state = Node::State::InProgress;
+    resolveObject(rootOut, *root, 1);
+    root->state = Node::State::Done;
+    for (const Node& node : nodes_)
       if (node.state == Node::State::Unvisited)
-        failAt(node, "object " + std::to_string(id) + " is not reachable from the root");
-    return out;
+        failAt(node, "object " + std::to_string(node.id) + " is not reachable from the root");
+    return *root->shape->classSpec;
   }
 
  private:
   // --- Bytes ------------------------------------------------------------------------------
 
-  [[noreturn]] void fail(const std::string& reason) const { fail(reason, record_, start_); }
-  [[noreturn]] static void fail(const std::string& reason, std::uint8_t record, std::size_t at) {
+  void start(const std::uint8_t* bytes, std::size_t size) {
+    bytes_ = bytes;
+    size_ = size;
+    pos_ = 0;
+    record_ = 0;
+    start_ = 0;
+    budget_ = kExpansionFactor * size + 4096;
+    libraries_.clear();
+    metadataIds_.clear();
+    metadata_.clear();
+    orders_.clear();
+    nodeIds_.clear();
+    nodes_.clear();
+    cells_.clear();
+    items_.clear();
+  }
+
+  [[noreturn, gnu::cold]] void fail(const std::string& reason) const {
+    fail(reason, record_, start_);
+  }
+  [[noreturn, gnu::cold]] static void fail(const std::string& reason, std::uint8_t record,
+                                           std::size_t at) {
     throw FormatError(reason, format::recordName(record), at);
   }
-  [[noreturn]] static void failAt(const Node& node, const std::string& reason) {
+  [[noreturn, gnu::cold]] static void failAt(const Node& node, const std::string& reason) {
     fail(reason, node.record, node.offset);
   }
   void enter(std::uint8_t code) {
@@ -226,9 +261,11 @@ class Reader {
   };
 
   void need(std::size_t n) const {
-    if (size_ - pos_ < n)
-      fail("truncated: needs " + std::to_string(n) + " more bytes, " +
-           std::to_string(size_ - pos_) + " left");
+    if (size_ - pos_ < n) truncated(n);
+  }
+  [[noreturn, gnu::cold]] void truncated(std::size_t n) const {
+    fail("truncated: needs " + std::to_string(n) + " more bytes, " + std::to_string(size_ - pos_) +
+         " left");
   }
   std::uint8_t u8() {
     need(1);
@@ -236,16 +273,18 @@ class Reader {
   }
   std::int32_t i32() {
     need(4);
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[pos_++]) << (8 * i);
-    return static_cast<std::int32_t>(u);
+    const std::uint8_t* at = bytes_ + pos_;
+    pos_ += 4;
+    return static_cast<std::int32_t>(at[0] | at[1] << 8 | at[2] << 16 |
+                                     static_cast<std::uint32_t>(at[3]) << 24);
   }
   std::int32_t count(const char* what) {
     const std::int32_t n = i32();
     if (n < 0) fail(std::string(what) + " is negative (" + std::to_string(n) + ")");
     return n;
   }
-  std::string lps() {
+  // A length-prefixed string, in the stream's bytes.
+  std::string_view lps() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       const std::uint8_t b = u8();
@@ -256,14 +295,22 @@ class Reader {
     if (length > size_ - pos_)
       fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(size_ - pos_) +
            " left");
-    std::string s(reinterpret_cast<const char*>(bytes_ + pos_), length);
+    const std::string_view s(reinterpret_cast<const char*>(bytes_ + pos_), length);
     if (!validUtf8(s)) fail("string is not valid UTF-8");
     pos_ += length;
     return s;
   }
-  static bool validUtf8(const std::string& s) {
+  static bool validUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+      if (s.size() - i >= 8) {  // eight ASCII bytes at a time
+        std::uint64_t eight;
+        std::memcpy(&eight, s.data() + i, 8);
+        if (!(eight & 0x8080808080808080u)) {
+          i += 8;
+          continue;
+        }
+      }
       const auto c = static_cast<unsigned char>(s[i]);
       std::size_t n = 0;
       std::uint32_t cp = 0;
@@ -332,24 +379,27 @@ class Reader {
     const std::int32_t id = i32();
     lps();
     if (id <= 0) fail("library id " + std::to_string(id) + " is not positive");
-    if (!libraries_.insert(id).second) fail("library id " + std::to_string(id) + " appears twice");
+    if (!libraries_.insert(id, 0)) fail("library id " + std::to_string(id) + " appears twice");
   }
   void requireLibrary(std::int32_t id) const {
-    if (!libraries_.count(id)) fail("library " + std::to_string(id) + " was not declared before");
+    if (!libraries_.find(id)) fail("library " + std::to_string(id) + " was not declared before");
   }
 
-  Node& newNode(std::int32_t id, Node::Kind kind) {
+  // The new node's index: reading what it holds may add more nodes, moving it.
+  std::uint32_t newNode(std::int32_t id, Node::Kind kind) {
     if (id == 0) fail("object id 0");
-    auto [it, fresh] = nodes_.try_emplace(id);
-    if (!fresh) fail("object id " + std::to_string(id) + " appears twice");
-    it->second.kind = kind;
-    it->second.record = record_;
-    it->second.offset = start_;
-    return it->second;
+    const auto index = static_cast<std::uint32_t>(nodes_.size());
+    if (!nodeIds_.insert(id, index)) fail("object id " + std::to_string(id) + " appears twice");
+    Node& node = nodes_.emplace_back();
+    node.kind = kind;
+    node.record = record_;
+    node.id = id;
+    node.offset = start_;
+    return index;
   }
   Node* find(std::int32_t id) {
-    const auto it = nodes_.find(id);
-    return it == nodes_.end() ? nullptr : &it->second;
+    const std::uint32_t* index = nodeIds_.find(id);
+    return index ? &nodes_[*index] : nullptr;
   }
 
   std::int32_t readReferenceable(int depth) {
@@ -364,8 +414,8 @@ class Reader {
     switch (static_cast<Record>(code)) {
       case Record::BinaryObjectString: {
         const std::int32_t id = i32();
-        Node& n = newNode(id, Node::Kind::String);
-        n.text = lps();
+        const std::uint32_t node = newNode(id, Node::Kind::String);
+        nodes_[node].text = lps();
         return id;
       }
       case Record::BinaryArray:
@@ -408,7 +458,7 @@ class Reader {
   struct TypeInfo {
     BinaryType type = BinaryType::Primitive;
     std::uint8_t primitive = 0;
-    std::string className;
+    std::string_view className;
     std::int32_t library = 0;
   };
 
@@ -421,9 +471,9 @@ class Reader {
       case BinaryType::Object:
         return "Object";
       case BinaryType::SystemClass:
-        return "system class " + t.className;
+        return "system class " + std::string(t.className);
       case BinaryType::Class:
-        return "class " + t.className;
+        return "class " + std::string(t.className);
       case BinaryType::ObjectArray:
         return "Object[]";
       case BinaryType::StringArray:
@@ -451,7 +501,9 @@ class Reader {
         return t.type == BinaryType::Class && t.className == w.shape->name;
       case Want::Kind::Array:
         if (!w.shape) return t.type == BinaryType::StringArray;
-        return t.type == BinaryType::Class && t.className == w.shape->name + "[]";
+        return t.type == BinaryType::Class && t.className.size() == w.shape->name.size() + 2 &&
+               t.className.substr(0, w.shape->name.size()) == w.shape->name &&
+               t.className.substr(w.shape->name.size()) == "[]";
     }
     return false;
   }
@@ -480,83 +532,144 @@ class Reader {
 
   std::int32_t readClass(Record code, int depth) {
     const std::int32_t id = i32();
-    const Metadata* meta = nullptr;
+    Metadata meta;
     if (code == Record::ClassWithId) {
       const std::int32_t metaId = i32();
-      const auto it = metadata_.find(metaId);
-      if (it == metadata_.end())
+      const std::uint32_t* index = metadataIds_.find(metaId);
+      if (!index)
         fail("ClassWithId refers to metadata " + std::to_string(metaId) +
              " that was not read before");
-      meta = &it->second;
+      meta = metadata_[*index];
     } else {
-      meta = &readMetadata(code, id);
+      meta = readMetadata(code, id);
     }
-    Node& node = newNode(id, Node::Kind::Class);
-    node.shape = meta->shape;
-    node.cells.resize(meta->shape->members.size());
-    for (const std::size_t m : meta->order) {
-      const Want& want = meta->shape->members[m].want;
-      Cell& cell = node.cells[m];
+    const std::uint32_t node = newNode(id, Node::Kind::Class);
+    const auto cells = static_cast<std::uint32_t>(cells_.size());
+    nodes_[node].shape = meta.shape;
+    nodes_[node].cells = cells;
+    const std::size_t members = meta.shape->members.size();
+    cells_.resize(cells + members);
+    // By index from here on: records read inside add more orders, nodes and cells.
+    for (std::size_t i = 0; i < members; ++i) {
+      const std::size_t m = orders_[meta.order + i];
+      const Want& want = meta.shape->members[m].want;
       if (want.kind == Want::Kind::Boolean) {
         const std::uint8_t b = u8();
         if (b > 1)
-          fail("Boolean " + meta->shape->members[m].name + " is " + std::to_string(b) +
+          fail("Boolean " + meta.shape->members[m].name + " is " + std::to_string(b) +
                ", not 0 or 1");
-        cell.number = b;
+        cells_[cells + m].number = b;
       } else if (want.kind == Want::Kind::Int32) {
-        cell.number = i32();
+        cells_[cells + m].number = i32();
       } else {
-        cell.id = readSlot(depth);
+        const std::int32_t slot = readSlot(depth);
+        cells_[cells + m].id = slot;
       }
     }
     return id;
   }
 
-  const Metadata& readMetadata(Record code, std::int32_t id) {
-    const std::string name = lps();
+  Metadata readMetadata(Record code, std::int32_t id) {
+    const std::size_t from = pos_;
+    Metadata meta;
+    if (const KnownMetadata* known = recall(code)) {
+      pos_ += known->bytes.size();
+      meta = {known->shape, orders_.size()};
+      orders_.insert(orders_.end(), known->order.begin(), known->order.end());
+    } else {
+      meta = parseMetadata(code);
+      remember(code, from, meta);
+    }
+    // Id 0 is refused as the object's id right after.
+    if (id != 0 && !metadataIds_.insert(id, static_cast<std::uint32_t>(metadata_.size())))
+      fail("object id " + std::to_string(id) + " appears twice");
+    metadata_.push_back(meta);
+    return meta;
+  }
+
+  // Streams of one schema repeat the same few class records. A record equal byte for byte
+  // to one parsed before, in a stream that declared the libraries it names, reads the same:
+  // it is matched instead of parsed again.
+  struct KnownMetadata {
+    std::uint8_t code = 0;
+    std::vector<std::uint8_t> bytes;  // from the class name to the record's end
+    const Shape* shape = nullptr;
+    std::vector<std::size_t> order;
+    std::vector<std::int32_t> libraries;  // that it names
+  };
+  static constexpr std::size_t kKnownRecords = 16;
+  static constexpr std::size_t kLongestKnown = 4096;  // longer records are parsed every time
+
+  const KnownMetadata* recall(Record code) const {
+    for (const KnownMetadata& known : known_) {
+      if (known.code != static_cast<std::uint8_t>(code) || size_ - pos_ < known.bytes.size() ||
+          std::memcmp(known.bytes.data(), bytes_ + pos_, known.bytes.size()) != 0)
+        continue;
+      bool declared = true;
+      for (const std::int32_t library : known.libraries) declared &= !!libraries_.find(library);
+      if (declared) return &known;
+    }
+    return nullptr;
+  }
+  void remember(Record code, std::size_t from, const Metadata& meta) {
+    if (pos_ - from > kLongestKnown) return;
+    if (known_.size() < kKnownRecords) known_.emplace_back();
+    KnownMetadata& known = known_[nextKnown_++ % kKnownRecords];  // the oldest goes first
+    known.code = static_cast<std::uint8_t>(code);
+    known.bytes.assign(bytes_ + from, bytes_ + pos_);
+    known.shape = meta.shape;
+    known.order.assign(orders_.begin() + static_cast<std::ptrdiff_t>(meta.order), orders_.end());
+    known.libraries = named_;
+  }
+
+  Metadata parseMetadata(Record code) {
+    named_.clear();
+    const std::string_view name = lps();
     const Shape* shape = shapes_.byName(name);
-    if (!shape) fail("class '" + name + "' is not allowed here");
+    if (!shape) fail("class '" + std::string(name) + "' is not allowed here");
     const std::int32_t n = count("member count");
     if (static_cast<std::size_t>(n) != shape->members.size())
-      fail("class '" + name + "' has " + std::to_string(n) + " members, expected " +
+      fail("class '" + std::string(name) + "' has " + std::to_string(n) + " members, expected " +
            std::to_string(shape->members.size()));
-    Metadata meta;
-    meta.shape = shape;
-    std::vector<bool> seen(shape->members.size(), false);
+    const Metadata meta{shape, orders_.size()};
+    seen_.assign(shape->members.size(), false);
     for (std::int32_t i = 0; i < n; ++i) {
-      const std::string member = lps();
+      const std::string_view member = lps();
       std::size_t m = 0;
       while (m < shape->members.size() && member != shape->members[m].name &&
-             member != format::backingFieldName(shape->members[m].name))
+             member != shape->members[m].backingName)
         ++m;
-      if (m == shape->members.size()) fail("class '" + name + "' has no member '" + member + "'");
-      if (seen[m]) fail("member '" + member + "' of '" + name + "' appears twice");
-      seen[m] = true;
-      meta.order.push_back(m);
+      if (m == shape->members.size())
+        fail("class '" + std::string(name) + "' has no member '" + std::string(member) + "'");
+      if (seen_[m])
+        fail("member '" + std::string(member) + "' of '" + std::string(name) + "' appears twice");
+      seen_[m] = true;
+      orders_.push_back(m);
     }
     const bool typed =
         code == Record::SystemClassWithMembersAndTypes || code == Record::ClassWithMembersAndTypes;
     if (typed) {
-      std::vector<BinaryType> types;
+      types_.clear();
       for (std::int32_t i = 0; i < n; ++i) {
         const std::uint8_t t = u8();
         if (t > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
           fail("unknown binary type " + std::to_string(t));
-        types.push_back(static_cast<BinaryType>(t));
+        types_.push_back(static_cast<BinaryType>(t));
       }
-      for (std::int32_t i = 0; i < n; ++i) {
-        const TypeInfo info = readTypeInfo(types[static_cast<std::size_t>(i)]);
-        const Member& member = shape->members[meta.order[static_cast<std::size_t>(i)]];
+      for (std::size_t i = 0; i < types_.size(); ++i) {
+        const TypeInfo info = readTypeInfo(types_[i]);
+        const Member& member = shape->members[orders_[meta.order + i]];
         if (!matches(info, member.want))
-          fail("member '" + member.name + "' of '" + name + "' is " + describeType(info) +
-               ", expected " + describeWant(member.want));
+          fail("member '" + member.name + "' of '" + std::string(name) + "' is " +
+               describeType(info) + ", expected " + describeWant(member.want));
+        if (info.type == BinaryType::Class) named_.push_back(info.library);
       }
     }
-    if (code == Record::ClassWithMembers || code == Record::ClassWithMembersAndTypes)
-      requireLibrary(i32());
-    auto [it, fresh] = metadata_.try_emplace(id, std::move(meta));
-    if (!fresh) fail("object id " + std::to_string(id) + " appears twice");
-    return it->second;
+    if (code == Record::ClassWithMembers || code == Record::ClassWithMembersAndTypes) {
+      named_.push_back(i32());
+      requireLibrary(named_.back());
+    }
+    return meta;
   }
 
   std::int32_t readArray(Record code, int depth) {
@@ -576,16 +689,17 @@ class Reader {
       if (type == static_cast<std::uint8_t>(BinaryType::Class)) {
         const TypeInfo info = readTypeInfo(BinaryType::Class);
         element = shapes_.classNamed(info.className);
-        if (!element) fail("array element class '" + info.className + "' is not allowed");
+        if (!element)
+          fail("array element class '" + std::string(info.className) + "' is not allowed");
         strings = false;
       } else if (type != static_cast<std::uint8_t>(BinaryType::String)) {
         fail("array elements of binary type " + std::to_string(type) + " are not allowed");
       }
     }
-    Node& node = newNode(id, Node::Kind::Array);
-    node.strings = strings;
-    node.shape = element;
-    node.length = length;
+    const std::uint32_t node = newNode(id, Node::Kind::Array);
+    nodes_[node].strings = strings;
+    nodes_[node].shape = element;
+    nodes_[node].length = length;
     std::int32_t index = 0;
     while (index < length) {
       need(1);
@@ -605,10 +719,17 @@ class Reader {
         continue;
       }
       const std::int32_t item = readSlot(depth);
-      if (item != 0) node.items.emplace_back(index, item);
+      if (item != 0) addItem(nodes_[node], index, item);
       ++index;
     }
     return id;
+  }
+  void addItem(Node& array, std::int32_t index, std::int32_t id) {
+    const auto link = static_cast<std::uint32_t>(items_.size());
+    items_.push_back({index, id, kNoItem});
+    (array.items ? items_[array.lastItem].next : array.firstItem) = link;
+    array.lastItem = link;
+    ++array.items;
   }
 
   // --- Values -----------------------------------------------------------------------------
@@ -620,11 +741,12 @@ class Reader {
     budget_ -= units;
   }
 
-  Value resolve(std::int32_t id, const Want& want, int depth, const Node& from) {
+  // The value of object id into out, keeping the storage out holds.
+  void resolve(Value& out, std::int32_t id, const Want& want, int depth, const Node& from) {
     if (id == 0) {
       if (want.kind == Want::Kind::String ||
           (want.kind == Want::Kind::Object && want.shape->kind == Shape::Kind::List))
-        return {};
+        return out.setNull();
       failAt(from, describeWant(want) + " member is null");
     }
     Node* found = find(id);
@@ -642,7 +764,7 @@ class Reader {
     if (want.kind == Want::Kind::String) {
       if (node.kind != Node::Kind::String) wrong("not a string");
       node.state = Node::State::Done;
-      return text(node.text);
+      return out.setText(node.text);
     }
     if (node.kind != Node::Kind::Class)
       wrong(node.kind == Node::Kind::String ? "a string" : "an array");
@@ -650,39 +772,38 @@ class Reader {
       wrong(node.shape->kind == Shape::Kind::List ? "a List`1 of " + node.shape->name
                                                   : node.shape->name);
     node.state = Node::State::InProgress;
-    Value out;
     switch (node.shape->kind) {
       case Shape::Kind::Enum:
-        out = int32(node.cells[0].number);
+        out.setInt32(cells_[node.cells].number);
         break;
       case Shape::Kind::List:
-        out.data.emplace<List>(resolveList(node, depth));
+        resolveList(out.setList(), node, depth);
         break;
-      case Shape::Kind::Class: {
-        Object object;
-        for (std::size_t m = 0; m < node.shape->members.size(); ++m) {
-          const Want& w = node.shape->members[m].want;
-          const Cell& cell = node.cells[m];
-          if (w.kind == Want::Kind::Boolean)
-            object.fields.push_back(boolean(cell.number != 0));
-          else if (w.kind == Want::Kind::Int32)
-            object.fields.push_back(int32(cell.number));
-          else
-            object.fields.push_back(resolve(cell.id, w, depth + 1, node));
-        }
-        out.data.emplace<Object>(std::move(object));
+      case Shape::Kind::Class:
+        resolveObject(out.setObject(), node, depth);
         break;
-      }
     }
     node.state = Node::State::Done;
-    return out;
   }
 
-  List resolveList(const Node& list, int depth) {
-    const std::int32_t arrayId = list.cells[0].id;
-    const std::int32_t size = list.cells[1].number;
-    List out;
-    out.version = list.cells[2].number;
+  void resolveObject(Object& out, const Node& node, int depth) {
+    out.fields.resize(node.shape->members.size());
+    for (std::size_t m = 0; m < node.shape->members.size(); ++m) {
+      const Want& w = node.shape->members[m].want;
+      const Cell& cell = cells_[node.cells + m];
+      if (w.kind == Want::Kind::Boolean)
+        out.fields[m].setBoolean(cell.number != 0);
+      else if (w.kind == Want::Kind::Int32)
+        out.fields[m].setInt32(cell.number);
+      else
+        resolve(out.fields[m], cell.id, w, depth + 1, node);
+    }
+  }
+
+  void resolveList(List& out, const Node& list, int depth) {
+    const Cell* cells = &cells_[list.cells];  // _items, _size, _version
+    const std::int32_t arrayId = cells[0].id;
+    const std::int32_t size = cells[1].number;
     if (arrayId == 0) failAt(list, "the list has no element array");
     Node* found = find(arrayId);
     if (!found) failAt(list, "reference to missing object " + std::to_string(arrayId));
@@ -697,42 +818,73 @@ class Reader {
     if (size > array.length)
       failAt(list, "list count " + std::to_string(size) + " exceeds its array's length " +
                        std::to_string(array.length));
-    for (std::size_t i = 0; i < array.items.size(); ++i) {
-      if (array.items[i].first >= size)
-        failAt(array, "slot " + std::to_string(array.items[i].first) + " past the list count " +
+    std::int32_t i = 0;
+    for (std::uint32_t link = array.firstItem; i < static_cast<std::int32_t>(array.items);
+         link = items_[link].next, ++i) {
+      if (items_[link].index >= size)
+        failAt(array, "slot " + std::to_string(items_[link].index) + " past the list count " +
                           std::to_string(size) + " is not null");
-      if (array.items[i].first != static_cast<std::int32_t>(i))
-        failAt(array, "list element " + std::to_string(i) + " is null");
+      if (items_[link].index != i) failAt(array, "list element " + std::to_string(i) + " is null");
     }
-    if (array.items.size() != static_cast<std::size_t>(size))
-      failAt(array, "list element " + std::to_string(array.items.size()) + " is null");
+    if (array.items != static_cast<std::uint32_t>(size))
+      failAt(array, "list element " + std::to_string(array.items) + " is null");
     charge(array, 1);
     array.state = Node::State::InProgress;
     const Want element = list.shape->element ? Want{Want::Kind::Object, list.shape->element}
                                              : Want{Want::Kind::String, nullptr};
-    for (const auto& [index, id] : array.items)
-      out.items.push_back(resolve(id, element, depth + 1, array));
+    out.items.resize(array.items);
+    std::uint32_t link = array.firstItem;
+    for (Value& item : out.items) {
+      resolve(item, items_[link].id, element, depth + 1, array);
+      link = items_[link].next;
+    }
     array.state = Node::State::Done;
     out.capacity = array.length;
-    return out;
+    out.version = cells[2].number;
   }
 
-  Shapes shapes_;
-  const std::uint8_t* bytes_;
-  std::size_t size_;
+  const Shapes shapes_;
+
+  // The stream being read.
+  const std::uint8_t* bytes_ = nullptr;
+  std::size_t size_ = 0;
   std::size_t pos_ = 0;
   std::uint8_t record_ = 0;
   std::size_t start_ = 0;
-  std::size_t budget_;
-  std::unordered_set<std::int32_t> libraries_;
-  std::unordered_map<std::int32_t, Metadata> metadata_;
-  std::unordered_map<std::int32_t, Node> nodes_;
+  std::size_t budget_ = 0;
+
+  // What it declared so far; kept between streams for their storage.
+  IdTable libraries_;
+  IdTable metadataIds_;  // -> metadata_
+  std::vector<Metadata> metadata_;
+  std::vector<std::size_t> orders_;  // record member i of a metadata holds shape member
+                                     // orders_[order + i]
+  IdTable nodeIds_;                  // -> nodes_
+  std::vector<Node> nodes_;
+  std::vector<Cell> cells_;  // each class node's, one after another
+  std::vector<Item> items_;
+  // While parsing metadata.
+  std::vector<bool> seen_;  // the shape members named so far
+  std::vector<BinaryType> types_;
+  std::vector<std::int32_t> named_;  // libraries
+
+  std::vector<KnownMetadata> known_;
+  std::size_t nextKnown_ = 0;
 };
 
-}  // namespace
+Decoder::Decoder(const Schema& schema) : reader_(std::make_unique<Reader>(schema)) {}
+Decoder::~Decoder() = default;
+Decoder::Decoder(Decoder&&) noexcept = default;
+Decoder& Decoder::operator=(Decoder&&) noexcept = default;
+
+const ClassSpec& Decoder::decode(const std::uint8_t* bytes, std::size_t size, Object& root) {
+  return reader_->run(bytes, size, root);
+}
 
 Decoded decode(const Schema& schema, const std::uint8_t* bytes, std::size_t size) {
-  return Reader(schema, bytes, size).run();
+  Decoded out;
+  out.rootClass = &Decoder(schema).decode(bytes, size, out.root);
+  return out;
 }
 
 }  // namespace platform::nrbf

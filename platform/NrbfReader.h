@@ -17,6 +17,7 @@
 // kExpansionFactor values per input byte.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Nrbf.h"
 
@@ -25,12 +26,31 @@ namespace platform::nrbf {
 inline constexpr int kMaxNesting = 32;
 inline constexpr std::size_t kExpansionFactor = 64;
 
+// Reads streams of one schema, again and again: the schema's classes are looked at once,
+// and the working state is kept between streams, so reading allocates nothing once it has
+// grown to fit (and the values read into have). The schema must outlive the decoder.
+class Decoder {
+ public:
+  explicit Decoder(const Schema& schema);
+  ~Decoder();
+  Decoder(Decoder&&) noexcept;
+  Decoder& operator=(Decoder&&) noexcept;
+
+  // Reads the stream into root, reusing the storage its values hold, and returns the
+  // root's class, one of the schema's. Throws FormatError, leaving root half read.
+  const ClassSpec& decode(const std::uint8_t* bytes, std::size_t size, Object& root);
+
+ private:
+  class Reader;
+  std::unique_ptr<Reader> reader_;
+};
+
 struct Decoded {
   const ClassSpec* rootClass = nullptr;  // one of the schema's classes
   Object root;
 };
 
-// Throws FormatError.
+// One stream with a decoder of its own. Throws FormatError.
 Decoded decode(const Schema& schema, const std::uint8_t* bytes, std::size_t size);
 
 }  // namespace platform::nrbf

@@ -1,8 +1,9 @@
 #include "platform/NrbfWriter.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstring>
 #include <map>
-#include <set>
+#include <string>
 
 #include "platform/NrbfFormat.h"
 
@@ -14,80 +15,167 @@ using format::BinaryType;
 using format::Primitive;
 using format::Record;
 
-class Writer {
- public:
-  explicit Writer(const Schema& schema) : schema_(schema) {}
+// The root takes the first id and the library the next, so every class record names
+// library 2.
+constexpr std::int32_t kLibraryId = 2;
 
-  std::vector<std::uint8_t> run(const ClassSpec& rootClass, const Object& root) {
-    const std::int32_t rootId = referenceId({&root, 'o'});
-    byte(Record::SerializedStreamHeader);
-    int32(rootId);
-    int32(-1);  // no headers
-    int32(1);
-    int32(0);
-    library_ = referenceId({&schema_.library, 'L'});
-    byte(Record::BinaryLibrary);
-    int32(library_);
-    string(schema_.library);
-    queue_.push_back({rootId, &rootClass, &root, nullptr, nullptr});
-    while (!queue_.empty()) {
-      const Pending next = queue_.front();
-      queue_.pop_front();
-      if (next.object)
-        writeObject(next.id, *next.classSpec, *next.object);
-      else if (next.arrayOf)
-        writeArray(next.id, *next.arrayOf, *next.list);
-      else
-        writeList(next.id, *next.listField, *next.list);
+// Bytes appended to a buffer that keeps its size between streams.
+class Bytes {
+ public:
+  void clear() { size_ = 0; }
+  std::size_t size() const { return size_; }
+  const std::uint8_t* data() const { return buffer_.data(); }
+
+  void byte(std::uint8_t b) { *room(1) = b; }
+  void byte(Record r) { byte(static_cast<std::uint8_t>(r)); }
+  void int32(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    std::uint8_t* at = room(4);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  }
+  void raw(const std::uint8_t* bytes, std::size_t n) {
+    if (n) std::memcpy(room(n), bytes, n);
+  }
+  // The byte count 7 bits at a time, low bits first, then the bytes.
+  void string(std::string_view s) {
+    auto length = static_cast<std::uint32_t>(s.size());
+    while (length >= 0x80) {
+      byte(static_cast<std::uint8_t>(length | 0x80));
+      length >>= 7;
     }
-    byte(Record::MessageEnd);
-    return std::move(out_);
+    byte(static_cast<std::uint8_t>(length));
+    raw(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
   }
 
  private:
-  // One queued object: a class instance, a List`1 record or the element array of one.
-  struct Pending {
-    std::int32_t id;
-    const ClassSpec* classSpec;
-    const Object* object;
-    const Field* listField;
-    const List* list;
-    const Field* arrayOf = nullptr;
-  };
-  // An object's identity: where its value lives and what part of it is meant (a list and
-  // its element array live at one address).
-  using Key = std::pair<const void*, char>;
+  std::uint8_t* room(std::size_t n) {
+    if (buffer_.size() - size_ < n) grow(n);
+    std::uint8_t* at = buffer_.data() + size_;
+    size_ += n;
+    return at;
+  }
+  [[gnu::noinline]] void grow(std::size_t n) {
+    buffer_.resize(std::max(2 * buffer_.size(), size_ + n));
+  }
+
+  std::vector<std::uint8_t> buffer_;
+  std::size_t size_ = 0;
+};
+
+// A class record as the formatter writes it the first time: its record type, then, after
+// the object id, the rest. Records of one class name share a slot, which holds the id of
+// the first one written.
+struct ClassRecord {
+  Record type;
+  std::vector<std::uint8_t> rest;
+  std::size_t slot;
+};
+
+struct ClassPlan;
+
+struct FieldPlan {
+  const Field* field = nullptr;
+  std::size_t record = 0;              // Enum: the enumeration's record; List: the List`1's
+  bool strings = false;                // List: of strings
+  const ClassPlan* element = nullptr;  // List of classes: the element, null when not in the schema
+};
+
+struct ClassPlan {
+  const ClassSpec* spec = nullptr;
+  std::size_t record = 0;
+  std::vector<FieldPlan> fields;
+};
+
+// One queued object: a class instance, a List`1 record or the element array of one.
+struct Pending {
+  enum class Kind { Object, List, Array } kind;
+  std::int32_t id;
+  const ClassPlan* plan = nullptr;   // Object
+  const Object* object = nullptr;    // Object
+  const FieldPlan* field = nullptr;  // List and Array
+  const List* list = nullptr;        // List and Array
+};
+
+// Where a value sits, spelled out only for an error.
+struct Where {
+  std::string_view owner, join, name;
+  std::string text() const { return std::string(owner).append(join).append(name); }
+};
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+class Encoder::Writer {
+ public:
+  explicit Writer(const Schema& schema) : schema_(schema), plans_(schema.classes.size()) {
+    for (std::size_t c = 0; c < plans_.size(); ++c) {
+      const ClassSpec& spec = schema.classes[c];
+      ClassPlan& plan = plans_[c];
+      plan.spec = &spec;
+      std::vector<std::string> names;
+      std::vector<MemberType> types;
+      for (const Field& f : spec.fields) {
+        names.push_back(spec.autoProperties ? format::backingFieldName(f.name) : f.name);
+        types.push_back(typeOf(f));
+        plan.fields.push_back(planField(f));
+      }
+      plan.record = addRecord(Record::ClassWithMembersAndTypes, spec.name, names, types);
+    }
+    slotIds_.resize(slots_.size());
+    emptyArrayIds_.resize(records_.size());
+  }
+
+  void run(const ClassSpec& rootClass, const Object& root, std::vector<std::uint8_t>& out) {
+    const ClassPlan& plan = planOf(rootClass);
+    out_.clear();
+    nextId_ = 1;
+    std::fill(slotIds_.begin(), slotIds_.end(), 0);
+    std::fill(emptyArrayIds_.begin(), emptyArrayIds_.end(), 0);
+    lastEmptyArray_ = kNone;
+    queue_.clear();
+
+    const std::int32_t rootId = fresh();
+    out_.byte(Record::SerializedStreamHeader);
+    out_.int32(rootId);
+    out_.int32(-1);  // no headers
+    out_.int32(1);
+    out_.int32(0);
+    out_.byte(Record::BinaryLibrary);
+    out_.int32(fresh());
+    out_.string(schema_.library);
+    queue_.push_back({Pending::Kind::Object, rootId, &plan, &root});
+    for (std::size_t next = 0; next < queue_.size(); ++next) {
+      const Pending p = queue_[next];  // a copy: writing it queues more
+      switch (p.kind) {
+        case Pending::Kind::Object:
+          writeObject(p.id, *p.plan, *p.object);
+          break;
+        case Pending::Kind::List:
+          writeList(p.id, *p.field, *p.list);
+          break;
+        case Pending::Kind::Array:
+          writeArray(p.id, *p.field, *p.list);
+          break;
+      }
+    }
+    out_.byte(Record::MessageEnd);
+    out.assign(out_.data(), out_.data() + out_.size());
+  }
+
+ private:
   struct MemberType {
     BinaryType type;
     Primitive primitive = Primitive::Int32;
     std::string className;  // Class and SystemClass
   };
 
-  void byte(Record r) { out_.push_back(static_cast<std::uint8_t>(r)); }
-  void byte(std::uint8_t b) { out_.push_back(b); }
-  void int32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8)
-      out_.push_back(static_cast<std::uint8_t>(u >> shift));
-  }
-  void string(std::string_view s) {
-    auto length = static_cast<std::uint32_t>(s.size());
-    while (length >= 0x80) {
-      out_.push_back(static_cast<std::uint8_t>(length | 0x80));
-      length >>= 7;
-    }
-    out_.push_back(static_cast<std::uint8_t>(length));
-    out_.insert(out_.end(), s.begin(), s.end());
-  }
+  // --- The schema, laid out once ----------------------------------------------------------
 
-  static std::string memberName(const ClassSpec& classSpec, const Field& field) {
-    return classSpec.autoProperties ? format::backingFieldName(field.name) : field.name;
-  }
-  std::string elementLibrary(const Field& field) const {
-    return field.typeName == kStringClass ? std::string(format::kMscorlib) : schema_.library;
-  }
   std::string listName(const Field& field) const {
-    return format::listClassName(field.typeName, elementLibrary(field));
+    const bool strings = field.typeName == kStringClass;
+    return format::listClassName(field.typeName,
+                                 strings ? format::kMscorlib : std::string_view(schema_.library));
   }
   MemberType typeOf(const Field& field) const {
     switch (field.kind) {
@@ -105,196 +193,258 @@ class Writer {
     return {};
   }
 
-  // The class record's head: a ClassWithId when the class was written before.
-  void classHead(std::int32_t id, const std::string& name, bool system,
-                 const std::vector<std::string>& names, const std::vector<MemberType>& types) {
-    const auto seen = metadata_.find(name);
-    if (seen != metadata_.end()) {
-      byte(Record::ClassWithId);
-      int32(id);
-      int32(seen->second);
-      return;
+  FieldPlan planField(const Field& f) {
+    FieldPlan plan;
+    plan.field = &f;
+    if (f.kind == FieldKind::Enum) {
+      plan.record = recordOnce(enumRecords_, f.typeName, [&] {
+        return addRecord(Record::ClassWithMembersAndTypes, f.typeName,
+                         {std::string(format::kEnumMember)},
+                         {{BinaryType::Primitive, Primitive::Int32, {}}});
+      });
+    } else if (f.kind == FieldKind::List) {
+      plan.strings = f.typeName == kStringClass;
+      if (const ClassSpec* element = plan.strings ? nullptr : schema_.find(f.typeName))
+        plan.element = &plans_[static_cast<std::size_t>(element - schema_.classes.data())];
+      const std::string name = listName(f);
+      plan.record = recordOnce(listRecords_, name, [&] {
+        const MemberType items =
+            plan.strings ? MemberType{BinaryType::StringArray, Primitive::Int32, {}}
+                         : MemberType{BinaryType::Class, Primitive::Int32, f.typeName + "[]"};
+        return addRecord(Record::SystemClassWithMembersAndTypes, name,
+                         {std::string(format::kListItems), std::string(format::kListSize),
+                          std::string(format::kListVersion)},
+                         {items,
+                          {BinaryType::Primitive, Primitive::Int32, {}},
+                          {BinaryType::Primitive, Primitive::Int32, {}}});
+      });
     }
-    metadata_.emplace(name, id);
-    byte(system ? Record::SystemClassWithMembersAndTypes : Record::ClassWithMembersAndTypes);
-    int32(id);
-    string(name);
-    int32(static_cast<std::int32_t>(names.size()));
-    for (const auto& n : names) string(n);
-    for (const auto& t : types) byte(static_cast<std::uint8_t>(t.type));
-    for (const auto& t : types) {
-      if (t.type == BinaryType::Primitive) byte(static_cast<std::uint8_t>(t.primitive));
-      if (t.type == BinaryType::SystemClass) string(t.className);
-      if (t.type == BinaryType::Class) {
-        string(t.className);
-        int32(library_);
-      }
-    }
-    if (!system) int32(library_);
+    return plan;
   }
 
-  static void fail(const std::string& where, const std::string& what) {
+  template <class Make>
+  static std::size_t recordOnce(std::map<std::string, std::size_t>& made, const std::string& name,
+                                Make make) {
+    const auto seen = made.find(name);
+    if (seen != made.end()) return seen->second;
+    const std::size_t record = make();
+    made.emplace(name, record);
+    return record;
+  }
+
+  std::size_t addRecord(Record type, const std::string& name, const std::vector<std::string>& names,
+                        const std::vector<MemberType>& types) {
+    Bytes rest;
+    rest.string(name);
+    rest.int32(static_cast<std::int32_t>(names.size()));
+    for (const auto& n : names) rest.string(n);
+    for (const auto& t : types) rest.byte(static_cast<std::uint8_t>(t.type));
+    for (const auto& t : types) {
+      if (t.type == BinaryType::Primitive) rest.byte(static_cast<std::uint8_t>(t.primitive));
+      if (t.type == BinaryType::SystemClass) rest.string(t.className);
+      if (t.type == BinaryType::Class) {
+        rest.string(t.className);
+        rest.int32(kLibraryId);
+      }
+    }
+    if (type == Record::ClassWithMembersAndTypes) rest.int32(kLibraryId);
+    const std::size_t slot = slots_.try_emplace(name, slots_.size()).first->second;
+    records_.push_back({type, {rest.data(), rest.data() + rest.size()}, slot});
+    return records_.size() - 1;
+  }
+
+  const ClassPlan& planOf(const ClassSpec& rootClass) const {
+    for (const ClassPlan& plan : plans_)
+      if (plan.spec == &rootClass) return plan;
+    fail(rootClass.name, "the root class is not one of the schema's classes");
+  }
+
+  // --- Writing ----------------------------------------------------------------------------
+
+  [[noreturn, gnu::cold]] static void fail(const std::string& where, const std::string& what) {
     throw std::invalid_argument("nrbf encode: " + where + ": " + what);
   }
   template <class T>
-  static const T& expect(const Value& value, const std::string& where, const char* kind) {
+  static const T& expect(const Value& value, const Where& where, const char* kind) {
     const T* held = std::get_if<T>(&value.data);
-    if (!held) fail(where, std::string("expected ") + kind);
+    if (!held) fail(where.text(), std::string("expected ") + kind);
     return *held;
   }
 
-  void writeObject(std::int32_t id, const ClassSpec& classSpec, const Object& object) {
-    if (object.fields.size() != classSpec.fields.size())
-      fail(classSpec.name, "expected " + std::to_string(classSpec.fields.size()) +
-                               " field values, got " + std::to_string(object.fields.size()));
-    std::vector<std::string> names;
-    std::vector<MemberType> types;
-    for (const auto& f : classSpec.fields) {
-      names.push_back(memberName(classSpec, f));
-      types.push_back(typeOf(f));
+  // The class record's head: a ClassWithId when a record of its class name came before.
+  void classRecord(std::int32_t id, std::size_t record) {
+    const ClassRecord& r = records_[record];
+    std::int32_t& first = slotIds_[r.slot];
+    if (first != 0) {
+      out_.byte(Record::ClassWithId);
+      out_.int32(id);
+      out_.int32(first);
+      return;
     }
-    classHead(id, classSpec.name, false, names, types);
-    for (std::size_t i = 0; i < classSpec.fields.size(); ++i) {
-      const Field& f = classSpec.fields[i];
+    first = id;
+    out_.byte(r.type);
+    out_.int32(id);
+    out_.raw(r.rest.data(), r.rest.size());
+  }
+
+  void writeObject(std::int32_t id, const ClassPlan& plan, const Object& object) {
+    if (object.fields.size() != plan.fields.size())
+      fail(plan.spec->name, "expected " + std::to_string(plan.fields.size()) +
+                                " field values, got " + std::to_string(object.fields.size()));
+    classRecord(id, plan.record);
+    for (std::size_t i = 0; i < plan.fields.size(); ++i) {
+      const FieldPlan& f = plan.fields[i];
       const Value& v = object.fields[i];
-      const std::string where = classSpec.name + "." + f.name;
-      switch (f.kind) {
+      const Where where{plan.spec->name, ".", f.field->name};
+      switch (f.field->kind) {
         case FieldKind::Boolean:
-          byte(expect<bool>(v, where, "a Boolean") ? 1 : 0);
+          out_.byte(expect<bool>(v, where, "a Boolean") ? 1 : 0);
           break;
         case FieldKind::Int32:
-          int32(expect<std::int32_t>(v, where, "an Int32"));
+          out_.int32(expect<std::int32_t>(v, where, "an Int32"));
           break;
         case FieldKind::String:
           if (v.isNull())
-            byte(Record::ObjectNull);
+            out_.byte(Record::ObjectNull);
           else
             inlineString(expect<std::string>(v, where, "a String"));
           break;
-        case FieldKind::Enum: {
-          const std::int32_t nested = -nextId_++;  // value types take a number, not an id
-          classHead(nested, f.typeName, false, {std::string(format::kEnumMember)},
-                    {{BinaryType::Primitive, Primitive::Int32, {}}});
-          int32(expect<std::int32_t>(v, where, "an enumeration's Int32"));
+        case FieldKind::Enum:
+          classRecord(-nextId_++, f.record);  // value types take a number, not an id
+          out_.int32(expect<std::int32_t>(v, where, "an enumeration's Int32"));
           break;
-        }
         case FieldKind::List:
           if (v.isNull()) {
-            byte(Record::ObjectNull);
+            out_.byte(Record::ObjectNull);
           } else {
+            const std::int32_t listId = fresh();
             const List& list = expect<List>(v, where, "a List");
-            reference({referenceId({&list, 'l'}), nullptr, nullptr, &f, &list});
+            reference(listId);
+            queue_.push_back({Pending::Kind::List, listId, nullptr, nullptr, &f, &list});
           }
           break;
       }
     }
   }
 
-  void writeList(std::int32_t id, const Field& field, const List& list) {
+  void writeList(std::int32_t id, const FieldPlan& f, const List& list) {
     if (list.capacity < static_cast<std::int64_t>(list.items.size()))
-      fail(field.name, "capacity " + std::to_string(list.capacity) + " is below the count " +
-                           std::to_string(list.items.size()));
-    const bool strings = field.typeName == kStringClass;
-    MemberType items = strings
-                           ? MemberType{BinaryType::StringArray, Primitive::Int32, {}}
-                           : MemberType{BinaryType::Class, Primitive::Int32, field.typeName + "[]"};
-    classHead(id, listName(field), true,
-              {std::string(format::kListItems), std::string(format::kListSize),
-               std::string(format::kListVersion)},
-              {items,
-               {BinaryType::Primitive, Primitive::Int32, {}},
-               {BinaryType::Primitive, Primitive::Int32, {}}});
-    // An empty List<T> holds the one empty array all empty lists of T share.
-    const Key arrayKey = list.capacity == 0 ? Key{&*emptyArrays_.insert(field.typeName).first, 'e'}
-                                            : Key{&list, 'a'};
-    Pending array{referenceId(arrayKey), nullptr, nullptr, &field, &list};
-    array.arrayOf = &field;
-    reference(array);
-    int32(static_cast<std::int32_t>(list.items.size()));
-    int32(list.version);
+      fail(f.field->name, "capacity " + std::to_string(list.capacity) + " is below the count " +
+                              std::to_string(list.items.size()));
+    classRecord(id, f.record);
+    bool first = true;
+    const std::int32_t arrayId = list.capacity == 0 ? sharedEmptyArray(f.record, first) : fresh();
+    reference(arrayId);
+    if (first) queue_.push_back({Pending::Kind::Array, arrayId, nullptr, nullptr, &f, &list});
+    out_.int32(static_cast<std::int32_t>(list.items.size()));
+    out_.int32(list.version);
   }
 
-  void writeArray(std::int32_t id, const Field& field, const List& list) {
-    const bool strings = field.typeName == kStringClass;
-    const ClassSpec* element = strings ? nullptr : schema_.find(field.typeName);
-    if (!strings && !element)
-      fail(field.name, "element class " + field.typeName + " is not in the schema");
-    if (strings) {
-      byte(Record::ArraySingleString);
-      int32(id);
-      int32(list.capacity);
+  void writeArray(std::int32_t id, const FieldPlan& f, const List& list) {
+    if (!f.strings && !f.element)
+      fail(f.field->name, "element class " + f.field->typeName + " is not in the schema");
+    if (f.strings) {
+      out_.byte(Record::ArraySingleString);
+      out_.int32(id);
+      out_.int32(list.capacity);
     } else {
-      byte(Record::BinaryArray);
-      int32(id);
-      byte(format::kBinaryArraySingle);
-      int32(1);
-      int32(list.capacity);
-      byte(static_cast<std::uint8_t>(BinaryType::Class));
-      string(field.typeName);
-      int32(library_);
+      out_.byte(Record::BinaryArray);
+      out_.int32(id);
+      out_.byte(format::kBinaryArraySingle);
+      out_.int32(1);
+      out_.int32(list.capacity);
+      out_.byte(static_cast<std::uint8_t>(BinaryType::Class));
+      out_.string(f.field->typeName);
+      out_.int32(kLibraryId);
     }
+    const Where where{f.field->name, " element", {}};
     for (const Value& item : list.items) {
-      const std::string where = field.name + " element";
-      if (strings)
+      if (f.strings) {
         inlineString(expect<std::string>(item, where, "a String"));
-      else
-        reference({referenceId({&item, 'o'}), element, &expect<Object>(item, where, "an object"),
-                   nullptr, nullptr});
+      } else {
+        const std::int32_t itemId = fresh();
+        const Object& object = expect<Object>(item, where, "an object");
+        reference(itemId);
+        queue_.push_back({Pending::Kind::Object, itemId, f.element, &object});
+      }
     }
     nulls(list.capacity - static_cast<std::int32_t>(list.items.size()));
   }
 
-  // The formatter's id for a reference-type object: the next number, or the id it already
-  // has; the number is used up either way unless the object is the one asked for last.
-  std::int32_t referenceId(Key key) {
-    if (key == previous_) return previousId_;
-    const std::int32_t fresh = nextId_++;
-    const auto [it, isNew] = ids_.try_emplace(key, fresh);
-    previous_ = key;
-    previousId_ = it->second;
-    return it->second;
+  // The formatter numbers every reference-type object it is asked about, in order. Each
+  // object of a tree is asked about once, so it gets the next number.
+  std::int32_t fresh() {
+    lastEmptyArray_ = kNone;
+    return nextId_++;
+  }
+  // An empty List<T> holds the one empty array all empty lists of T share. Asking for it
+  // again uses up a number all the same, unless it was the object asked about last; first
+  // says whether this is its first mention.
+  std::int32_t sharedEmptyArray(std::size_t listRecord, bool& first) {
+    std::int32_t& id = emptyArrayIds_[listRecord];
+    if (lastEmptyArray_ == listRecord) {
+      first = false;
+      return id;
+    }
+    const std::int32_t number = nextId_++;
+    first = id == 0;
+    if (first) id = number;
+    lastEmptyArray_ = listRecord;
+    return id;
   }
 
   void inlineString(const std::string& text) {
-    byte(Record::BinaryObjectString);
-    int32(referenceId({&text, 's'}));
-    string(text);
+    out_.byte(Record::BinaryObjectString);
+    out_.int32(fresh());
+    out_.string(text);
   }
-  void reference(const Pending& target) {
-    byte(Record::MemberReference);
-    int32(target.id);
-    if (written_.insert(target.id).second) queue_.push_back(target);
+  void reference(std::int32_t id) {
+    out_.byte(Record::MemberReference);
+    out_.int32(id);
   }
   void nulls(std::int32_t count) {
     if (count == 1) {
-      byte(Record::ObjectNull);
+      out_.byte(Record::ObjectNull);
     } else if (count > 1 && count < 256) {
-      byte(Record::ObjectNullMultiple256);
-      byte(static_cast<std::uint8_t>(count));
+      out_.byte(Record::ObjectNullMultiple256);
+      out_.byte(static_cast<std::uint8_t>(count));
     } else if (count >= 256) {
-      byte(Record::ObjectNullMultiple);
-      int32(count);
+      out_.byte(Record::ObjectNullMultiple);
+      out_.int32(count);
     }
   }
 
   const Schema& schema_;
-  std::vector<std::uint8_t> out_;
+  std::vector<ClassPlan> plans_;  // one per schema class, in its order
+  std::vector<ClassRecord> records_;
+  std::map<std::string, std::size_t> slots_;        // class name -> slot
+  std::map<std::string, std::size_t> enumRecords_;  // enumeration name -> record
+  std::map<std::string, std::size_t> listRecords_;  // List`1 name -> record
+
+  // Kept between streams.
+  Bytes out_;
   std::int32_t nextId_ = 1;
-  std::int32_t library_ = 0;
-  std::map<std::string, std::int32_t> metadata_;  // class name -> id of its first record
-  std::deque<Pending> queue_;
-  std::map<Key, std::int32_t> ids_;
-  Key previous_{nullptr, 0};
-  std::int32_t previousId_ = 0;
-  std::set<std::string> emptyArrays_;  // element class names
-  std::set<std::int32_t> written_;     // ids queued
+  std::vector<std::int32_t> slotIds_;        // per slot: the first record's id, 0 before it
+  std::vector<std::int32_t> emptyArrayIds_;  // per List`1 record: its empty array's id, or 0
+  std::size_t lastEmptyArray_ = kNone;       // the shared array asked about last, if it was one
+  std::vector<Pending> queue_;
 };
 
-}  // namespace
+Encoder::Encoder(const Schema& schema) : writer_(std::make_unique<Writer>(schema)) {}
+Encoder::~Encoder() = default;
+Encoder::Encoder(Encoder&&) noexcept = default;
+Encoder& Encoder::operator=(Encoder&&) noexcept = default;
+
+void Encoder::encode(const ClassSpec& rootClass, const Object& root,
+                     std::vector<std::uint8_t>& out) {
+  writer_->run(rootClass, root, out);
+}
 
 std::vector<std::uint8_t> encode(const Schema& schema, const ClassSpec& rootClass,
                                  const Object& root) {
-  return Writer(schema).run(rootClass, root);
+  std::vector<std::uint8_t> out;
+  Encoder(schema).encode(rootClass, root, out);
+  return out;
 }
 
 }  // namespace platform::nrbf

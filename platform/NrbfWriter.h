@@ -17,14 +17,34 @@
 //   ObjectNullMultiple256 below 256, ObjectNullMultiple from there.
 // - every string is its own record; nothing is shared.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Nrbf.h"
 
 namespace platform::nrbf {
 
-// Throws std::invalid_argument when the values do not fit the class (wrong value kinds,
-// null elements, a capacity below the count).
+// Writes streams of one schema, again and again: its class records are laid out once, and
+// the working state is kept between streams, so writing allocates nothing once it has
+// grown to fit. The schema must outlive the encoder.
+class Encoder {
+ public:
+  explicit Encoder(const Schema& schema);
+  ~Encoder();
+  Encoder(Encoder&&) noexcept;
+  Encoder& operator=(Encoder&&) noexcept;
+
+  // Replaces out's contents with the stream of root, an instance of rootClass (one of the
+  // schema's classes). Throws std::invalid_argument when the values do not fit the class
+  // (wrong value kinds, null elements, a capacity below the count).
+  void encode(const ClassSpec& rootClass, const Object& root, std::vector<std::uint8_t>& out);
+
+ private:
+  class Writer;
+  std::unique_ptr<Writer> writer_;
+};
+
+// One stream with an encoder of its own.
 std::vector<std::uint8_t> encode(const Schema& schema, const ClassSpec& rootClass,
                                  const Object& root);
 

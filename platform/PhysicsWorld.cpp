@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "platform/Collider.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Guarded.h"
 #include "platform/RigidBody.h"
 
 namespace platform {
@@ -308,10 +310,11 @@ void PhysicsWorld::callTriggers(const std::vector<Contact>& started,
       if (!bothThere()) break;
       Component* c = receiver.get();
       if (!c || !c->isActiveAndEnabled()) continue;
+      Collider& other = *call.other.get();
       if (call.enter) {
-        c->onTriggerEnter(*call.other.get());
+        guardCall(c->engine().log(), c, "onTriggerEnter", [&] { c->onTriggerEnter(other); });
       } else {
-        c->onTriggerExit(*call.other.get());
+        guardCall(c->engine().log(), c, "onTriggerExit", [&] { c->onTriggerExit(other); });
       }
     }
   }

@@ -8,15 +8,17 @@
 namespace platform {
 
 class Component;
+class Log;
 
-// Runs the routines of every component: part of the engine's frame.
+// Runs the routines of every component: part of the engine's frame. Each started routine is
+// a tree of coroutines (itself and the children it awaits); the passes resume its leaves.
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  explicit RoutineScheduler(Log& log) : log_(log) {}
   RoutineScheduler(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
 
-  // Runs the routine up to its first co_await and keeps it for later frames.
+  // Runs the routine up to its first wait and keeps it for later frames.
   RoutineId start(Component& owner, Routine routine, std::uint64_t frame);
   void stop(RoutineId id);
   void stopAllOf(const Component& owner);
@@ -33,21 +35,33 @@ class RoutineScheduler {
   void runEndOfFrame(std::uint64_t frame);
 
  private:
+  using Frame = detail::RoutineFrame;
   struct Slot {
     RoutineId id;
     Component* owner;
-    Routine::Handle handle;
-    std::uint64_t suspendedFrame;
+    Frame* root;  // null once destroyed
     bool dead = false;
     bool running = false;
   };
 
-  void resume(Slot& slot, std::uint64_t frame);
+  void runPass(double frameTime, std::uint64_t frame, bool endOfFrame);
+  // Whether the leaf's wait is over in this pass.
+  bool isDue(Slot& slot, Frame& leaf, double frameTime, std::uint64_t frame, bool endOfFrame);
+  // Calls a waitUntil/waitWhile condition; one that throws ends the routine.
+  bool conditionMet(Slot& slot, Frame& leaf);
+  // Resumes first, then whatever it hands on to (a child it awaits, the parent of a child that
+  // ended), until every coroutine of the routine waits; a throw ends the routine.
+  void drive(Slot& slot, Frame& first, std::uint64_t frame);
+  Frame* nextToResume(Slot& slot, Frame& resumed);
   void kill(Slot& slot);
+  void destroyTree(Slot& slot);
   void compact();
 
+  Log& log_;
   std::vector<std::unique_ptr<Slot>> slots_;
   RoutineId nextId_ = 1;
+  std::size_t deadSlots_ = 0;  // killed since the last compact
+  std::uint64_t pass_ = 0;
 };
 
 }  // namespace platform

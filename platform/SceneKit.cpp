@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/PointerArea.h"
+#include "platform/RawImage.h"
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -62,6 +63,17 @@ Image& SceneKit::image(GameObject& parent, std::string name, Picture picture, Ve
   auto& image = widget(parent, std::move(name), anchor, size).addComponent<Image>();
   image.picture = std::move(picture);
   return image;
+}
+
+GameObject& SceneKit::group(GameObject& parent, std::string name, Vec2 anchor, Vec2 size) {
+  return widget(parent, std::move(name), anchor, size);
+}
+
+RawImage& SceneKit::rawImage(GameObject& parent, std::string name, Picture texture, Vec2 anchor,
+                             Vec2 size) {
+  auto& raw = widget(parent, std::move(name), anchor, size).addComponent<RawImage>();
+  raw.texture = std::move(texture);
+  return raw;
 }
 
 Image& SceneKit::panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 size) {

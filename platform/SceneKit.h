@@ -18,6 +18,7 @@ class Engine;
 class GameObject;
 class Image;
 class PointerArea;
+class RawImage;
 class Slider;
 class Text;
 
@@ -55,6 +56,10 @@ class SceneKit {
   Button& button(GameObject& parent, std::string name, std::string label, Vec2 anchor);
   // A picture of the given size.
   Image& image(GameObject& parent, std::string name, Picture picture, Vec2 anchor, Vec2 size);
+  // A texture of the given size, stretched over its rectangle.
+  RawImage& rawImage(GameObject& parent, std::string name, Picture texture, Vec2 anchor, Vec2 size);
+  // An empty rectangle that groups other widgets (a page, a container).
+  GameObject& group(GameObject& parent, std::string name, Vec2 anchor, Vec2 size);
   // A rounded plate of the style's panel colour that holds other widgets.
   Image& panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 size);
   // A bar of the style's slider size, from 0 to 1.

@@ -4,6 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/Engine.h"
+#include "platform/Guarded.h"
+
 namespace platform {
 
 namespace {
@@ -53,9 +56,17 @@ void TweenState::place(double time) {
   show(position_);
 }
 
+void TweenState::runCallback(const std::function<void()>& callback, const char* moment) const {
+  if (log_) {
+    guardCall(*log_, targetObject(), moment, callback);
+  } else {
+    callback();
+  }
+}
+
 void TweenState::callOnComplete() {
   // A copy, since the callback may replace itself.
-  if (auto callback = onComplete_) callback();
+  if (auto callback = onComplete_) runCallback(callback, "a tween's onComplete");
 }
 
 void TweenState::showLoop(double position) {
@@ -186,6 +197,12 @@ void SequenceState::appendCallback(std::function<void()> callback) {
   items_.push_back(Item{lastStart_, lastStart_, nullptr, std::move(callback)});
 }
 
+const GameObject* SequenceState::targetObject() const {
+  for (const Item& item : items_)
+    if (item.tween) return item.tween->targetObject();
+  return nullptr;
+}
+
 bool SequenceState::targetsAlive() const {
   return std::all_of(items_.begin(), items_.end(),
                      [](const Item& item) { return !item.tween || item.tween->targetsAlive(); });
@@ -215,7 +232,7 @@ void SequenceState::show(double time) {
       if (item.tween)
         item.tween->callOnComplete();
       else if (item.callback)
-        item.callback();
+        runCallback(item.callback, "a sequence callback");
       if (interrupted()) return;
     }
     return;
@@ -226,18 +243,19 @@ void SequenceState::show(double time) {
     if (item.tween) item.tween->place(time - item.start);
     if (time > item.start + kReach) continue;
     item.passed = false;
-    if (!item.tween && item.callback) item.callback();
+    if (!item.tween && item.callback) runCallback(item.callback, "a sequence callback");
     if (interrupted()) return;
   }
 }
 
 // --- The runner --------------------------------------------------------------------------
 
-TweenRunner::TweenRunner(Engine&) {}
+TweenRunner::TweenRunner(Engine& engine) : log_(engine.log()) {}
 
 TweenRunner::~TweenRunner() = default;
 
 void TweenRunner::add(std::shared_ptr<TweenState> tween) {
+  tween->setLog(log_);
   (passing_ ? arrivals_ : tweens_).push_back(std::move(tween));
 }
 

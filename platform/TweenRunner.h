@@ -15,7 +15,8 @@
 //   an ancestor), is killed at its next run without calling back and never touches the
 //   object again. A hidden object's tweens keep running.
 // - Callbacks may make, kill, rewind or restart tweens: during the pass the list of tweens
-//   only gains arrivals for the next frame, and the killed ones leave after the pass.
+//   only gains arrivals for the next frame, and the killed ones leave after the pass. A
+//   callback that throws is logged (see Guarded.h) and the tween goes on as if it returned.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +26,8 @@
 namespace platform {
 
 class Engine;
+class GameObject;
+class Log;
 
 // One tween's timeline: loops, completion and control. Kinds of tween say what a point of
 // one loop looks like (show) and what they depend on (targetsAlive).
@@ -36,6 +39,8 @@ class TweenState {
   virtual ~TweenState() = default;
 
   void setOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
+  // Where a throwing callback is reported; the runner sets it when it takes the tween.
+  void setLog(Log& log) { log_ = &log; }
   void setLoops(int count, LoopType type);
   void setAutoKill(bool autoKill) { autoKill_ = autoKill; }
   void setEase(Ease ease) { ease_ = ease; }
@@ -68,6 +73,8 @@ class TweenState {
   virtual void rewindValues() = 0;
   // False once an object the tween writes to is gone or going.
   virtual bool targetsAlive() const = 0;
+  // The object a throwing callback is reported on, if any.
+  virtual const GameObject* targetObject() const = 0;
 
  protected:
   virtual void readStart() {}
@@ -75,6 +82,8 @@ class TweenState {
   virtual void show(double time) = 0;
   Ease ease() const { return ease_; }
   void extendTo(double duration);
+  // Calls a callback of this tween; a throw from it is logged and the tween goes on.
+  void runCallback(const std::function<void()>& callback, const char* moment) const;
 
  private:
   const TweenState& outermost() const;
@@ -91,6 +100,7 @@ class TweenState {
   Ease ease_ = Ease::OutQuad;
   bool autoKill_ = true;
   std::function<void()> onComplete_;
+  Log* log_ = nullptr;
 
   double position_ = 0;
   int loop_ = 0;
@@ -115,6 +125,8 @@ class SequenceState : public TweenState {
 
   void rewindValues() override;
   bool targetsAlive() const override;
+  // Its first tween's target.
+  const GameObject* targetObject() const override;
 
  protected:
   void show(double time) override;
@@ -154,6 +166,7 @@ class TweenRunner {
   bool isPlayingAny() const;
 
  private:
+  Log& log_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
   std::vector<std::shared_ptr<TweenState>> arrivals_;
   bool passing_ = false;

@@ -55,6 +55,7 @@ class TransformTween : public TweenState {
   void rewindValues() override {
     if (hasRun()) write(start_);
   }
+  const GameObject* targetObject() const override { return target_.get(); }
 
  protected:
   GameObject* target() const { return target_.get(); }

@@ -17,14 +17,17 @@
 #include "data/StopPoint.h"
 #include "data/UserData.h"
 #include "data/UserProfile.h"
+#include "platform/AnalyticsEvent.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
 #include "platform/Routine.h"
+#include "run/ScoreRules.h"
 #include "screens/LevelRun.h"
 
 namespace platform {
 class Animator;
 class Collider;
+class ParticleEffect;
 class RawImage;
 class ReflectionProbe;
 class Slider;
@@ -117,9 +120,12 @@ class LevelAndCharacterController
   std::int32_t GetQuestionOrder() const override;
   void SetQuestionAnswer(const Models::Option& questionOption,
                          platform::GameObject* uiForSetPassive) override;
+  // Whoever starts it, the answer runs on this controller: hiding the screen that started it
+  // (the detention alert hides inside the answer) stops nothing.
   platform::Routine WaitForFeedbackQuestionUI(std::int32_t move, Models::Option questionOption,
                                               bool ignorePunishment) override;
   void SetChanceCardAnswer(std::optional<Models::ChanceCard> chanceCard) override;
+  // Grants the item the item screen was given.
   void SetUnlockedAnswer(bool gained) override;
   void ClassCompletedContinue(bool gained) override;
   void ContinueGame(std::optional<bool> gained, std::int32_t move) override;
@@ -133,12 +139,20 @@ class LevelAndCharacterController
 
   // --- Movement --------------------------------------------------------------------------
   platform::Routine ShowTapAndHolUI(std::int32_t stepCountWhenStart);
+  // One automatic move at a time: a move started while one runs takes its place. The target
+  // is never behind step 0.
   platform::Routine WaitForAutoMoveCharacter(std::int32_t move, Helpers::MoveType moveType);
   void StopAutoMoveCharacter();
   platform::Routine WaitForSliding();
+  // The step the running automatic move ends at, if one runs.
+  std::optional<std::int32_t> autoMoveTarget() const { return autoMoveTarget_; }
 
   // --- Stop points -----------------------------------------------------------------------
-  platform::Routine HittingObject(StopPointController* spc, platform::GameObject* stopPointModel);
+  // Opens ActivePoint's screen after the delay and the camera hold.
+  platform::Routine HittingObject(platform::GameObject* stopPointModel);
+  // Passes ActivePoint during an automatic move: a question is answered with its largest
+  // forward move, an item's screen opens while the move goes on, the chapter's end ends it,
+  // the rest is only marked handled.
   void HittingObjectWhenAutoMove(StopPointController* spc, platform::GameObject* stopPointModel);
 
   // --- Answers ---------------------------------------------------------------------------
@@ -146,11 +160,57 @@ class LevelAndCharacterController
   platform::Routine WaitForFireFighting(Models::Option questionOption);
   platform::Routine WaitForMoodFeedback(Helpers::CharacterMood mood);
 
+  // The encounter screen, result panel or award screen shown now, if any.
+  platform::GameObject* shownScreen() const;
+
   void remapReferences(platform::ReferenceMap& map) override;
 
  protected:
   void onStart() override;
   void onUpdate() override;
+
+ private:
+  // Movement.
+  // Counts the steps crossed since the last count, saving the profile when there are any.
+  void WalkAndRunFeedbacks();
+  // This frame's move along x of an automatic move (signedTime < 0 backwards), and by hand
+  // (none when the student stands).
+  float autoMoveFrame(float signedTime);
+  std::optional<float> handFrame(float dt);
+  // How much of an automatic move fits before it would pass the middle of its target step.
+  float autoMoveRoom(float move) const;
+  void stopRunEffect();
+  void startAutoMove(std::int32_t move, Helpers::MoveType moveType);
+  void startSlide();
+  void endSlide();
+  void playStudentState(const std::string& state);
+  void setStudentSpeed(float speed);
+  platform::ParticleEffect* runEffect() const;
+
+  // Stop points. A contact opens a stop point (or slides on water); while a screen is open
+  // only an automatic move's contacts count.
+  void onStudentContact(platform::Collider& collider);
+  void openActivePoint();
+  void endChapter();
+  int classNumber() const;
+
+  // The rule book (LevelAndCharacterRuleBook.cpp).
+  platform::Routine answerSequence(std::int32_t move, Models::Option option, bool ignorePunishment);
+  // The detention over or recovery screen; the student stays until it closes.
+  void openRunStopScreen(run::RunStop stop);
+  void showResultPanel(std::int32_t move, const std::vector<run::ScoreChange>& applied);
+  void hideResultPanels(bool withDetentionAlert);
+  void playChangeFeedbacks(const Models::Option& option);
+  void handCameraBack();
+  void saveProfile();
+  void reloadUserData();
+  const platform::Picture& iconOf(Helpers::PersonalityType type) const;
+  void logEvent(const std::string& name, const platform::EventParams& params);
+
+  std::optional<std::int32_t> autoMoveTarget_;
+  // Bumped by every start and stop of an automatic move, so a superseded one knows.
+  std::uint64_t autoMoveGeneration_ = 0;
+  platform::RoutineId slideRoutine_ = 0;
 };
 
 }  // namespace Vantorel::Managers

@@ -45,7 +45,7 @@ class LevelRun {
   virtual void SetQuestionAnswer(const Models::Option& questionOption,
                                  platform::GameObject* uiForSetPassive) = 0;
   // The timed sequence that applies an answer. The detention alert starts it on its own
-  // component, so hiding the alert stops it.
+  // component; the level run carries the answer on by itself, so the alert may be hidden.
   virtual platform::Routine WaitForFeedbackQuestionUI(std::int32_t move,
                                                       Models::Option questionOption,
                                                       bool ignorePunishment) = 0;

@@ -34,11 +34,11 @@ done
 # Emoji by name, for drawings and for the emoji pictures below.
 declare -A emoji=(
   [abacus]=🧮 [alembic]=⚗️ [art]=🎨 [backpack]=🎒 [balloon]=🎈 [banana]=🍌 [basketball]=🏀 [bell]=🔔
-  [book]=📖 [books]=📚 [boom]=💥 [bouquet]=💐 [brush]=🖌️ [cake]=🍰 [camera]=📸 [car]=🚘 [chair]=🪑
+  [book]=📖 [books]=📚 [boy]=👦 [boom]=💥 [bouquet]=💐 [brush]=🖌️ [cake]=🍰 [camera]=📸 [car]=🚘 [chair]=🪑
   [chef]=🧑‍🍳 [clap]=👏 [clock]=⏰ [cookie]=🍪 [cool]=😎 [crown]=👑 [cry]=😭 [cupcake]=🧁 [dance]=💃
-  [disgust]=🤢 [dna]=🧬 [droplet]=💧 [eyes]=👀 [file-cabinet]=🗄️ [fire]=🔥 [grad-cap]=🎓
+  [disgust]=🤢 [dna]=🧬 [droplet]=💧 [eyes]=👀 [file-cabinet]=🗄️ [fire]=🔥 [gear]=⚙️ [girl]=👧 [grad-cap]=🎓
   [grad-man]=👨‍🎓 [grad-woman]=👩‍🎓 [grimace]=😬 [headphones]=🎧 [heart]=💖 [heart-eyes]=😍 [hug]=🤗
-  [key]=🔑 [laugh]=😆 [magnifier]=🔍 [medal]=🏅 [megaphone]=📣 [memo]=📝 [microphone]=🎤
+  [key]=🔑 [laugh]=😆 [lock]=🔒 [magnifier]=🔍 [medal]=🏅 [megaphone]=📣 [memo]=📝 [microphone]=🎤
   [microscope]=🔬 [money]=💵 [nerd]=🤓 [notebook]=📓 [notes]=🎶 [pan]=🍳 [party]=🎉 [pen]=🖊️
   [pencil]=✏️ [phone]=📱 [pouting]=😡 [prince]=🤴 [princess]=👸 [printer]=🖨️ [robot]=🤖
   [rocker-man]=👨‍🎤 [rocker-woman]=👩‍🎤 [ruler]=📐 [sandwich]=🥪 [scream]=😱 [shopping]=🛍️ [shrug]=🤷
@@ -47,7 +47,8 @@ declare -A emoji=(
   [violin]=🎻 [volcano]=🌋 [wink]=😜 [yum]=😋
 )
 
-# Emoji pictures (options of the emoji screens) that are one emoji of the font, 160 x 160.
+# Pictures that are one emoji of the font, 160 x 160: options of the emoji screens, and the
+# menus' icons.
 declare -A emojiPictures=(
   [emoji-abacus]=abacus [emoji-angry]=pouting [emoji-banana]=banana
   [emoji-basketball]=basketball [emoji-book]=book [emoji-chef]=chef [emoji-cool]=cool
@@ -57,6 +58,8 @@ declare -A emojiPictures=(
   [emoji-sandwich]=sandwich [emoji-scream]=scream [emoji-shrug]=shrug [emoji-sleep]=sleep
   [emoji-smile]=smile [emoji-sweat]=sweat [emoji-team]=team [emoji-think]=think
   [emoji-wink]=wink [emoji-yum]=yum
+  # The menus' icons.
+  [icon-key]=key [icon-lock]=lock [icon-gear]=gear
 )
 
 # Pictures drawn from a shared drawing: id -> drawing and the values of its slots.
@@ -87,6 +90,16 @@ declare -A variants=(
   [avatar-cool-female]="avatar.svg.in LIGHT=#ffc27a DARK=#d96a12 EMOJI=rocker-woman"
   [avatar-rich-male]="avatar.svg.in LIGHT=#d6a8f0 DARK=#7b3aa6 EMOJI=prince"
   [avatar-rich-female]="avatar.svg.in LIGHT=#d6a8f0 DARK=#7b3aa6 EMOJI=princess"
+  # The gender choice of the menus.
+  [gender-male]="avatar.svg.in LIGHT=#9be3cf DARK=#1f8a70 EMOJI=boy"
+  [gender-female]="avatar.svg.in LIGHT=#ffb7a8 DARK=#d9534f EMOJI=girl"
+  # The certificate room's certificates, one per level index (flow/ScenePictures.h).
+  [certificate-1]="certificate.svg.in RIM=#1f5fa8 LABEL=1"
+  [certificate-2]="certificate.svg.in RIM=#c4570f LABEL=2"
+  [certificate-3]="certificate.svg.in RIM=#6d2e91 LABEL=3"
+  [certificate-4]="certificate.svg.in RIM=#1f8a70 LABEL=4"
+  [certificate-5]="certificate.svg.in RIM=#b8233a LABEL=5"
+  [certificate-6]="certificate.svg.in RIM=#28406e LABEL=6"
 )
 
 work=$(mktemp -d)

@@ -1,11 +1,13 @@
 #include "app/core/GameSession.h"
 
 #include "app/core/ContentFolder.h"
+#include "app/core/GameKits.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
 #include "platform/Input.h"
 #include "platform/StringTable.h"
+#include "run/RunTemplateComponents.h"
 
 namespace app {
 
@@ -31,6 +33,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   auto texts = std::make_unique<platform::StringTable>(session->engine->log());
   texts->loadFile(contentDir + "/localization/en.json");
   session->engine->setLocalization(std::move(texts));
+  setUpGameKits(*session->engine, options.mode == Options::Mode::Window);
   registerScenes(*session->engine, *session->content);
   const std::string scene = options.scene.empty() ? firstSceneName() : options.scene;
   if (!session->engine->scenes().has(scene)) {
@@ -42,6 +45,10 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   return session;
 }
 
-data::TemplateComponents templateComponents() { return data::TemplateComponents(); }
+data::TemplateComponents templateComponents() {
+  data::TemplateComponents components;
+  run::registerTemplateComponents(components);
+  return components;
+}
 
 }  // namespace app

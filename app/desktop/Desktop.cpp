@@ -14,7 +14,9 @@
 #include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
+#include "app/desktop/DesktopKits.h"
 #include "app/desktop/FrameStats.h"
+#include "app/desktop/HapticFlash.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PointerInput.h"
 #include "app/desktop/Renderer.h"
@@ -48,6 +50,7 @@ struct FrontEnd {
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<PictureCache> pictures;
   DebugOverlay debug;
+  HapticFlash haptics;
 
   // The widgets are laid out once, by the engine's input: what is drawn is what presses hit.
   void drawFrame(platform::Engine& engine, float frameTime) {
@@ -57,12 +60,13 @@ struct FrontEnd {
     const auto backdrop = UiRenderer::lastBackdrop(widgets, screen);
     scene->draw(engine, screen, frameTime, *pictures, backdrop.has_value());
     ui->draw(widgets, screen, *pictures, *texts, backdrop.value_or(0));
+    haptics.draw(*ui, screen, frameTime);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
     texts->endFrame();
   }
-  // Whether the front end itself has more to show: a camera blend under way.
-  bool isMoving() const { return scene->isBlending(); }
+  // Whether the front end itself has more to show: a camera blend or a haptic flash under way.
+  bool isMoving() const { return scene->isBlending() || haptics.isFlashing(); }
 };
 
 std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, std::string& error) {
@@ -146,6 +150,9 @@ int startRun(const Options& options, bool offscreen, Run& run) {
     std::cerr << "hallpass: " << error << "\n";
     return 2;
   }
+  // Every log line, those of the start-up first, to standard error and the save folder.
+  platform::Engine& engine = *run.session->engine;
+  engine.log().echoTo(std::cerr, engine.persistentDataPath() + "/hallpass.log");
   return 0;
 }
 
@@ -196,6 +203,7 @@ int runDesktop(const Options& options) {
   if (const int status = startRun(options, false, run)) return status;
   auto& fe = run.fe;
   auto& engine = run.session->engine;
+  setUpDesktopKits(*engine, options, fe->haptics);
   // Events nothing reads would wake a resting screen for nothing.
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_KEYUP})
     SDL_EventState(type, SDL_IGNORE);

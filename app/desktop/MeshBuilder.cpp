@@ -30,7 +30,8 @@ struct Builder {
   void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
   }
-  // A quad from corners in counter-clockwise order seen from outside.
+  // A quad from its corners seen from outside: lower left, lower right, upper right, upper
+  // left, so that a picture on it stands upright.
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
     const auto i = vertex(a, n, {0, 0});
     vertex(b, n, {1, 0});
@@ -103,12 +104,12 @@ MeshData buildPrimitive(platform::Primitive primitive) {
   switch (primitive) {
     case Primitive::Box: {
       const float h = 0.5f;
-      b.quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
-      b.quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
-      b.quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});
-      b.quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
-      b.quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});
-      b.quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+      b.quad({h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}, {1, 0, 0});
+      b.quad({-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-1, 0, 0});
+      b.quad({-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});
+      b.quad({h, -h, -h}, {-h, -h, -h}, {-h, -h, h}, {h, -h, h}, {0, -1, 0});
+      b.quad({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {0, 0, 1});
+      b.quad({-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {0, 0, -1});
       break;
     }
     case Primitive::Plane:
@@ -134,6 +135,13 @@ MeshData buildPrimitive(platform::Primitive primitive) {
       b.disc(0.5f, 1, true);
       b.disc(0.5f, -1, false);
       break;
+    case Primitive::Cone: {
+      // The side leans in by 0.5 over a height of 2: its normal tilts up by that slope.
+      const float n = 1 / std::sqrt(1 + 0.25f * 0.25f);
+      b.revolve({{0.5f, -1, n, 0.25f * n, 0}, {0, 1, n, 0.25f * n, 1}});
+      b.disc(0.5f, -1, false);
+      break;
+    }
   }
   return std::move(b.mesh);
 }
@@ -145,6 +153,7 @@ Vec3 primitiveHalfExtent(platform::Primitive primitive) {
       return {0.5f, 0.5f, 0.5f};
     case platform::Primitive::Capsule:
     case platform::Primitive::Cylinder:
+    case platform::Primitive::Cone:
       return {0.5f, 1, 0.5f};
     case platform::Primitive::Plane:
       return {5, 0, 5};

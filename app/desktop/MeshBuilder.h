@@ -14,8 +14,9 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 };
 
-// The unit shapes of MeshRenderer, centred on the origin: box 1x1x1; capsule and cylinder
-// 1 wide and 2 tall along y; sphere 1 wide; plane 10x10 in xz facing up.
+// The unit shapes of MeshRenderer, centred on the origin: box 1x1x1; capsule, cylinder and
+// cone 1 wide and 2 tall along y (the cone's tip at the top); sphere 1 wide; plane 10x10 in xz
+// facing up.
 MeshData buildPrimitive(platform::Primitive primitive);
 // Half the size of the box around a unit shape, which is centred on the origin.
 platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);

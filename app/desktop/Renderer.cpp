@@ -1,6 +1,10 @@
 #include "app/desktop/Renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -9,6 +13,7 @@
 #include "app/desktop/Shaders.h"
 #include "platform/CameraBrain.h"
 #include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
 
 namespace app {
 
@@ -20,6 +25,37 @@ namespace {
 constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
+constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
+
+// The view's six planes, to leave out what cannot show.
+class Frustum {
+ public:
+  explicit Frustum(const platform::Mat4& m) {
+    const glm::vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
+    for (int i = 0; i < 3; ++i) {
+      planes_[2 * i] = row[3] + row[i];
+      planes_[2 * i + 1] = row[3] - row[i];
+    }
+    for (auto& p : planes_) p /= glm::length(glm::vec3(p));
+  }
+  bool mayShow(Vec3 centre, float radius) const {
+    for (const auto& p : planes_)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+
+ private:
+  glm::vec4 planes_[6];
+};
+
+// A repeatable number in [0, 1) for bead i of an effect.
+float beadNoise(std::uint32_t i, std::uint32_t salt) {
+  std::uint32_t h = i * 0x9E3779B1u ^ salt * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
 
 // Interleaved float attributes, each as (location, size) in order.
 void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attributes) {
@@ -35,9 +71,11 @@ void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attribut
   }
 }
 
+}  // namespace
+
 // The pixels the meshes may cover (GL's lower-left origin), from their bounding boxes, with
 // two pixels to spare for the edge pass; the whole screen once a box reaches behind the eye.
-class ScreenBox {
+class Renderer::ScreenBox {
  public:
   explicit ScreenBox(Vec2 screen) : screen_(screen) {}
 
@@ -69,8 +107,6 @@ class ScreenBox {
   Vec2 hi_{-1e9f, -1e9f};
 };
 
-}  // namespace
-
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer);
   for (const auto& variant : {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
@@ -83,6 +119,7 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uViewProjection = at("uViewProjection");
     p.uColor = at("uColor");
     p.uTexture = at("uTexture");
+    p.uEmission = at("uEmission");
     p.uEye = at("uEye");
     p.uSky = at("uSky");
   }
@@ -170,27 +207,82 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
 
   std::vector<Drawn> drawn;
   ScreenBox box(screen);
+  const Frustum frustum(viewProjection);
   for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false)) {
     if (!r->enabled() || r->gameObject().layer() == kPreviewLayer) continue;
     const platform::Mat4 model = r->gameObject().transform().worldMatrix();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const Vec3 centre(model[3]);
+    const Vec3 half = primitiveHalfExtent(r->primitive);
+    const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
+                                                      glm::length(glm::vec3(model[1])),
+                                                      glm::length(glm::vec3(model[2]))});
+    if (glm::length(centre - view.eye) > kFogEnd + reach || !frustum.mayShow(centre, reach))
+      continue;
     const GlTexture* texture = pictures.find(r->texture);
-    const MeshProgram& p = texture ? textured_ : plain_;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(p.uColor, r->color.r, r->color.g, r->color.b, r->color.a);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
-    const GpuMesh& m = mesh(r->primitive);
-    glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const GpuMesh& m = drawMesh(texture ? textured_ : plain_, model, normalMatrix, r->primitive,
+                                r->color, r->emission);
     drawn.push_back({model, normalMatrix, &m});
-    box.add(viewProjection * model, primitiveHalfExtent(r->primitive));
+    box.add(viewProjection * model, half);
   }
+  for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
+    if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
+      drawParticles(*effect, viewProjection, box);
   glBindVertexArray(0);
   target_.present(box.region(), kSky);
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
+}
+
+const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform::Mat4& model,
+                                            const glm::mat3& normalMatrix,
+                                            platform::Primitive primitive, platform::Color color,
+                                            float emission) {
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
+  glUniform1f(p.uEmission, emission);
+  const GpuMesh& m = mesh(primitive);
+  glBindVertexArray(m.vao);
+  glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+  return m;
+}
+
+// Beads leave the effect's object one after another over its cycle, each for a short life: a
+// looping effect (a glow, running dust, flames) lets them drift up; a one-shot (sparkles,
+// confetti, water) throws them up and lets them fall. They are too small for the edge pass.
+void Renderer::drawParticles(const platform::ParticleEffect& effect,
+                             const platform::Mat4& viewProjection, ScreenBox& box) {
+  constexpr int kBeads = 18;
+  const float cycle = std::max(effect.duration, 0.3f);
+  const float life = std::clamp(cycle * 0.6f, 0.4f, 1.0f);
+  const float spread = effect.looping ? 0.35f : 1.0f;
+  const Vec3 pull = effect.looping ? Vec3(0, 0.8f, 0) : Vec3(0, -4.0f, 0);
+  const Vec3 origin = effect.gameObject().transform().position();
+  const auto salt = static_cast<std::uint32_t>(effect.playCount());
+  for (int i = 0; i < kBeads; ++i) {
+    const auto bead = static_cast<std::uint32_t>(i);
+    const float born = static_cast<float>(i) / kBeads * (effect.looping ? cycle : cycle * 0.7f);
+    float age = effect.playTime() - born;
+    if (effect.looping) age = std::fmod(age + cycle, cycle);
+    if (age < 0 || age >= life) continue;
+    const float turn = beadNoise(bead, salt) * 6.2832f;
+    const float out = spread * (0.3f + 0.7f * beadNoise(bead, salt + 7));
+    const Vec3 velocity(std::cos(turn) * out, 1.2f + 1.3f * beadNoise(bead, salt + 13),
+                        std::sin(turn) * out);
+    const Vec3 at = origin + velocity * age + 0.5f * pull * age * age;
+    const float size = 0.05f + 0.07f * (1 - age / life);
+    const float shade = 0.85f + 0.3f * beadNoise(bead, salt + 29);
+    const platform::Color c = effect.color;
+    const platform::Mat4 model = glm::scale(glm::translate(platform::Mat4(1), at), Vec3(size));
+    drawMesh(
+        plain_, model, glm::mat3(1.0f / size), platform::Primitive::Sphere,
+        {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), 1},
+        0.7f);
+    box.add(viewProjection * model, primitiveHalfExtent(platform::Primitive::Sphere));
+  }
 }
 
 void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,

@@ -11,18 +11,21 @@
 
 namespace platform {
 class Engine;
-}
+class ParticleEffect;
+}  // namespace platform
 
 namespace app {
 
 class PictureCache;
 
 // Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive, through the
-// blended live camera, over a sky-coloured background, into its SceneTarget and from there
-// onto the screen; with the edge pass, the meshes' outlines and creases are then smoothed
-// on the screen. Objects on kPreviewLayer are left out of the main view (they belong to
-// preview viewports, which are not drawn yet). Scenes are authored left-handed (y up,
-// z forward, x to the right), and the view keeps that.
+// blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
+// small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
+// screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
+// screen. Objects on kPreviewLayer are left out of the main view (they belong to preview
+// viewports, which are not drawn yet), and so are meshes wholly outside the view or lost in
+// the fog. Scenes are authored left-handed (y up, z forward, x to the right), and the view
+// keeps that.
 class Renderer {
  public:
   static constexpr int kPreviewLayer = 8;
@@ -48,7 +51,7 @@ class Renderer {
   struct MeshProgram {
     GLuint id = 0;
     GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uColor = -1, uTexture = -1,
-          uEye = -1, uSky = -1;
+          uEmission = -1, uEye = -1, uSky = -1;
   };
   // A mesh as drawn this frame, for the edge pass.
   struct Drawn {
@@ -58,6 +61,13 @@ class Renderer {
   };
   Renderer() = default;
   const GpuMesh& mesh(platform::Primitive primitive);
+  // The pixels the scene may cover this frame.
+  class ScreenBox;
+  const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
+                          const glm::mat3& normalMatrix, platform::Primitive primitive,
+                          platform::Color color, float emission);
+  void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
+                     ScreenBox& box);
   void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                  platform::Vec3 eye, platform::Vec2 screen);
 

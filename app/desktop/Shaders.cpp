@@ -26,15 +26,17 @@ void main() {
 )";
 
 // Soft daylight: a sky/ground ambient, a wrapped sun and a faint highlight, in linear
-// light, fading into the sky colour with distance. Light is made linear by squaring and
-// shown by a square root (gamma 2): a software renderer runs every line for every pixel,
-// and pow costs it several times as much. TEXTURED, defined in the textured variant, tints
-// by the picture (a branch on a uniform would sample in the other one too).
+// light, fading into the sky colour with distance; emission blends towards the unlit colour.
+// Light is made linear by squaring and shown by a square root (gamma 2): a software renderer
+// runs every line for every pixel, and pow costs it several times as much. TEXTURED, defined
+// in the textured variant, tints by the picture (a branch on a uniform would sample in the
+// other one too).
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
+uniform float uEmission;
 uniform vec3 uEye;
 uniform vec3 uSky;
 #ifdef TEXTURED
@@ -59,6 +61,7 @@ void main() {
   h *= h;
   h *= h;  // the 32nd power
   vec3 lit = albedo * (ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85) + h * 0.12;
+  lit = mix(lit, albedo, uEmission);
   float fog = smoothstep(30.0, 90.0, length(toEye));
   lit = mix(lit, uSky * uSky, fog);
   fragColor = vec4(sqrt(lit), base.a);

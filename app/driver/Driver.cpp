@@ -19,7 +19,7 @@ namespace app {
 namespace {
 
 void writeLogLine(std::ostream& err, const platform::Log::Line& line) {
-  err << "[" << platform::Log::levelName(line.level) << "] " << line.text << '\n';
+  err << platform::Log::formatted(line) << '\n';
 }
 
 std::string commandList(const CommandRegistry& commands) {

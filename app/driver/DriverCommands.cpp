@@ -13,11 +13,14 @@ void registerDriverCommands(CommandRegistry& commands) {
   registerContentCommands(commands);
   registerDebugCommands(commands);
   registerScreenshotCommands(commands);
+  registerFeedbackCommands(commands);
 }
 
 void registerSnapshotContributors(SnapshotRegistry& snapshot) {
   snapshot.add(addSceneState);
   snapshot.add(addStoreState);
+  snapshot.add(addRunState);
+  snapshot.add(addSettingsState);
 }
 
 }  // namespace app

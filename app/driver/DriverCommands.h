@@ -32,8 +32,14 @@ void registerContentCommands(CommandRegistry& commands);
 void registerDebugCommands(CommandRegistry& commands);
 // screenshot FILE.
 void registerScreenshotCommands(CommandRegistry& commands);
+// sounds.
+void registerFeedbackCommands(CommandRegistry& commands);
 
 // "firstPlay", "userData", "selectedProfile" where the scene holds a game data store.
 void addStoreState(platform::Engine& engine, Json& state);
+// "run" while a level runs (docs/driver.md).
+void addRunState(platform::Engine& engine, Json& state);
+// "masterVolume" and "walkLatch".
+void addSettingsState(platform::Engine& engine, Json& state);
 
 }  // namespace app

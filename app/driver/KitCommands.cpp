@@ -93,10 +93,13 @@ void registerKitCommands(CommandRegistry& commands) {
   commands.add("review", review);
   commands.add("events", [](DriverContext& context, const std::string& argument) {
     expectNoArgument(argument, "events");
+    auto& kit = headlessAds(context.engine);
+    const std::size_t dropped = kit.droppedEvents();
     Json events = Json::array();
-    for (const auto& event : headlessAds(context.engine).takeEvents())
-      events.push_back(eventJson(event));
-    return Json{{"events", std::move(events)}};
+    for (const auto& event : kit.takeEvents()) events.push_back(eventJson(event));
+    Json answer{{"events", std::move(events)}};
+    if (dropped > 0) answer["dropped"] = dropped;
+    return answer;
   });
 }
 

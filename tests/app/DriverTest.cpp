@@ -253,7 +253,6 @@ TEST_F(DriverOnDemoWithPopup, FailingCommandsSayWhyAndTheRunGoesOn) {
       {"tap", "tap needs a PATH"},
       {"tap-text Locked", "cannot be pressed"},
       {"tap-text Nobody", "no shown button shows the text \"Nobody\""},
-      {"tap Popup/Boom", "the boom button broke"},
       {"wait soon", "wait SECONDS needs a number, not \"soon\""},
       {"wait -1", "cannot be negative"},
       {"wait 1e400", "at most 3600"},
@@ -372,6 +371,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "tap Loose\n", "the button Loose is on no shown canvas"},
         Unreachable{"a tap while the finger is held", [](DriverOnDemoWithPopup&) {},
                     "hold\ntap HUD/PressMe\n", "the finger is still down from hold"}));
+
+TEST_F(DriverOnDemoWithPopup, AButtonThatThrowsIsLoggedAndTheFrameGoesOn) {
+  std::vector<json> answers = run("tap Popup/Boom\nlog\ntap Popup/PressMe\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["ok"], true) << answers[0];
+  EXPECT_EQ(answers[0]["frames"], 1);
+  const json& lines = answers[1]["lines"];
+  ASSERT_EQ(lines.size(), 1u) << lines;
+  EXPECT_EQ(lines[0]["level"], "error");
+  const std::string text = lines[0]["text"];
+  for (const char* part : {"a button action", "platform::Button", "\"Popup/Boom\"",
+                           "std::runtime_error: the boom button broke"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " missing from: " << text;
+  EXPECT_EQ(answers[2]["ok"], true) << answers[2];
+}
 
 TEST_F(DriverOnDemoWithPopup, QuotedTextKeepsHashesAndBlanks) {
   std::vector<json> answers = run("tap-text \"Take #1 \"\ntap-text Take #1\n");

@@ -1,6 +1,6 @@
-// Every picture the shipped pack names, at the size the screens draw it: what a machine can
-// check of them, and a contact sheet for a person to look at, written to
-// HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
+// Every picture the shipped pack names (and the menus' and the scenes' own), at the size the
+// screens draw it: what a machine can check of them, and a contact sheet for a person to look at,
+// written to HALLPASS_PICTURE_SHEET (build/picture-sheet.png): the options of each emoji and
 // find-the-different question side by side, then the question pictures, the level icons and
 // the avatars, each with its id beneath.
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "app/core/GameSession.h"
 #include "data/ContentLoader.h"
 #include "data/PictureCheck.h"
+#include "flow/MenuWidgets.h"
+#include "flow/ScenePictures.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -75,6 +77,14 @@ TEST_F(ShippedPictures, AreReadableAsLargeAsTheyAreDrawnUnstretchedAndAllNamed) 
     EXPECT_GE(picture->height, size.height) << mention.id;
     const double shape = double(picture->width) / picture->height;
     EXPECT_NEAR(shape, double(size.width) / size.height, 0.02) << mention.id << " is stretched";
+  }
+  std::vector<const char*> own(std::begin(flow::kMenuPictures), std::end(flow::kMenuPictures));
+  own.insert(own.end(), std::begin(flow::kCertificatePictures),
+             std::end(flow::kCertificatePictures));
+  own.insert(own.end(), std::begin(flow::kTemplatePictures), std::end(flow::kTemplatePictures));
+  for (const char* id : own) {
+    EXPECT_TRUE(contact_sheet::loadPicture(data::picturePath(pack_->dir, id))) << id;
+    seen.insert(id);
   }
   for (const auto& file : std::filesystem::directory_iterator(pack_->dir + "/pictures")) {
     if (file.path().extension() != ".png") continue;

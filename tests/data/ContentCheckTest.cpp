@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "chapters/nerd-1.json /StopPoints/2/SkipByQuestions/0/Options: a where-is question "
              "needs at least 3 options (the screen shows three); found 2"},
+        Rule{"SkipByQuestionWithoutAnswers",
+             [](PackFiles& f) {
+               at(f.chapters["rich-1"], "/StopPoints/2/StopType") = "SkipByQuestion";
+               at(f.chapters["rich-1"], "/StopPoints/2/SkipByQuestions/0/Options") = json::array();
+             },
+             "chapters/rich-1.json /StopPoints/2/SkipByQuestions/0/Options: a skip-by question "
+             "needs an answer"},
         Rule{"WhereIsWithMoreQuestionsThanRows",
              [](PackFiles& f) {
                auto& questions = at(f.chapters["nerd-1"], "/StopPoints/2/SkipByQuestions");
@@ -90,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "chapters/rich-1.json /StopPoints/0/Options: a question's options need a positive "
              "FakeAnswerCount total"},
+        Rule{
+            "QuestionWithoutOptions",
+            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/0/Options") = json::array(); },
+            "chapters/nerd-1.json /StopPoints/0/Options: a Question stop point holds 1 to 4 "
+            "options (its screen's answer slots); found 0"},
+        Rule{"YesNoWithMoreAnswersThanItsDesigns",
+             [](PackFiles& f) {
+               auto& stop = at(f.chapters["cool-1"], "/StopPoints/0");
+               stop["StopType"] = "YesNoQuestion";
+               stop["Options"].push_back(stop["Options"][0]);
+             },
+             "chapters/cool-1.json /StopPoints/0/Options: a YesNoQuestion stop point holds 1 to 2 "
+             "options (its screen's answer slots); found 3"},
         Rule{"GenderListsDiffer",
              [](PackFiles& f) { f.catalog["SchoolLevelsForFemale"].push_back("cool-1"); },
              "catalog.json: the Cool line has 1 chapters in SchoolLevelsForMale and 2 in "
@@ -112,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
              [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1").erase("CharacterItem"); },
              "chapters/cool-1.json /StopPoints/1/CharacterItem: a GainCharacterItem stop point "
              "names the item it gives"},
+        Rule{"MissingSceneTemplate",
+             [](PackFiles& f) { f.templates["awards"].erase("preview-bully"); },
+             "templates/: no template is called \"preview-bully\"; the game scene copies it "
+             "whatever the level"},
+        Rule{"MissingTemplateOfTheScenesAroundTheCorridor",
+             [](PackFiles& f) { f.templates["scenes"].erase("room-detention"); },
+             "templates/: no template is called \"room-detention\"; the outdoor scenes, the "
+             "escape run and the endings copy it"},
         Rule{"MissingFeedbackRole",
              [](PackFiles& f) { at(f.catalog, "/Feedbacks/IOS").erase("WalkStepFeedBack"); },
              "catalog.json /Feedbacks/IOS: no feedback player for the role WalkStepFeedBack"}),

@@ -1,7 +1,7 @@
 #pragma once
 // A small, playable content pack as JSON that a test changes and then writes to a temporary
 // folder: one chapter per profile (the same in both level lists), two blocks each, a
-// question, an item and a where-is round.
+// question, an item and a where-is round, and the templates the game scene copies.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -95,7 +95,13 @@ struct PackFiles {
       "block-b": { "mesh": { "primitive": "Plane" } },
       "prop": { "components": [ { "type": "BoxCollider", "isTrigger": true } ] },
       "student": { "children": { "Model": { "mesh": { "primitive": "Capsule" } } } },
-      "item-cap": { "mesh": { "primitive": "Sphere" } } })")}};
+      "item-cap": { "mesh": { "primitive": "Sphere" } } })")},
+                                        {"awards", json::parse(R"({
+      "award-crown": {}, "award-wings": {}, "award-gang-male": {}, "award-gang-female": {},
+      "preview-bully": {} })")},
+                                        {"scenes", json::parse(R"({
+      "outdoor-school": {}, "escape-track": {}, "escape-runner": {}, "room-certificates": {},
+      "room-detention": {} })")}};
   std::map<std::string, std::string> raw;  // path inside the pack -> text
   // Picture ids written as pictures/<id>.png: the avatars the catalog names.
   std::set<std::string> pictures{"avatar-NerdMale",   "avatar-NerdFemale", "avatar-CoolMale",

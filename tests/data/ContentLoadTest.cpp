@@ -166,9 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "catalog.json /Sprites/Nerd~1Male: unknown field of \"Sprites\""},
         ReadFault{
             "UnknownPrimitive",
-            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Cone"; },
-            "templates/world.json /block-a/mesh/primitive: unknown primitive \"Cone\"; the "
-            "primitives are: Box, Capsule, Cylinder, Sphere, Plane"},
+            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Torus"; },
+            "templates/world.json /block-a/mesh/primitive: unknown primitive \"Torus\"; the "
+            "primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone"},
+        ReadFault{"GlowOutOfRange",
+                  [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/emission") = 2; },
+                  "templates/world.json /block-a/mesh/emission: the glow runs from 0 (lit by the "
+                  "scene) to 1 (its own colour in any light); found 2"},
         ReadFault{
             "UnknownComponentType",
             [](PackFiles& f) { at(f.templates["world"], "/prop/components/0/type") = "Door"; },
@@ -228,7 +232,8 @@ TEST(ContentTemplates, BuildNamedChildrenInFileOrderWithTransformsAndComponents)
     "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1, 2, 1] },
                     { "type": "Animator", "controller": "door", "states": ["Open", "Shut"] } ],
     "children": {
-      "Zed": { "rotation": [0, 90, 0], "mesh": { "primitive": "Cylinder", "color": [1, 0, 0, 1] } },
+      "Zed": { "rotation": [0, 90, 0],
+               "mesh": { "primitive": "Cylinder", "color": [1, 0, 0, 1], "emission": 0.5 } },
       "Camera": { "active": false,
                   "components": [ { "type": "VirtualCamera", "priority": 20 } ] } } })",
                         faults);
@@ -250,6 +255,7 @@ TEST(ContentTemplates, BuildNamedChildrenInFileOrderWithTransformsAndComponents)
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->primitive, platform::Primitive::Cylinder);
   EXPECT_EQ(mesh->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_EQ(mesh->emission, 0.5f);
   EXPECT_FALSE(root.child(1).activeSelf());
   EXPECT_EQ(root.child(1).getComponent<platform::VirtualCamera>()->priority(), 20);
   EXPECT_TRUE(root.child(1).isTemplate());
@@ -283,6 +289,34 @@ TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
   EXPECT_THAT(faults.messages(),
               ElementsAre("templates/t.json /t/components/1/glow: unknown field of a Badge "
                           "component; the fields are: stars, type"));
+}
+
+// A component that refers to a part of its object.
+class Holder : public platform::ComponentOf<Holder> {
+ public:
+  platform::GameObject* part = nullptr;
+};
+
+TEST(ContentTemplates, AComponentNamesAChildOfItsObjectByPath) {
+  data::TemplateComponents components;
+  components.registerComponentBuilder("Holder", [](platform::GameObject& o, data::ContentNode& f) {
+    o.addComponent<Holder>().part = data::childReference(o, f, "part");
+  });
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& found = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Pocket" } ],
+      "children": { "Body": { "children": { "Pocket": { "active": false } } } } })",
+                         faults, components);
+  EXPECT_TRUE(faults.empty()) << faults.messages().front();
+  EXPECT_EQ(found.getComponent<Holder>()->part, found.findInSubtree("Pocket"));
+
+  auto& missing = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Bag" } ],
+      "children": { "Body": { "children": { "Pocket": {}, "Pen": {} } } } })",
+                           faults, components);
+  EXPECT_EQ(missing.getComponent<Holder>()->part, nullptr);
+  EXPECT_THAT(faults.messages(),
+              ElementsAre("templates/t.json /t/components/0/part: no child \"Bag\" under \"Body\" "
+                          "(path \"Body/Bag\"); its children are: Pocket, Pen"));
 }
 
 }  // namespace

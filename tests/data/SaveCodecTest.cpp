@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "data/SaveCodec.h"
 
 namespace {
@@ -114,6 +118,90 @@ TEST(SaveCodec, RejectsDamagedBytesSayingWhereTheFaultIs) {
     EXPECT_NE(what.find(" at byte "), std::string::npos) << what;
   }
   EXPECT_THROW(data::saveKindOf(bytes.data(), bytes.size()), data::SaveFormatError);
+}
+
+// Save files as the codec wrote them once (the first four are also byte for byte what
+// .NET's formatter writes for the same records): any change to the bytes is a change to
+// every player's saves, so it shows here first.
+UserProfile referenceProfile() {
+  UserProfile p = profileWith(std::vector<std::string>{"Backpack_Red", "Guitar", "Dog",
+                                                       "Headphones", "Schulranzen_ü", "Rocket_🚀"},
+                              std::vector<std::string>{"Diligence", "Kindness"});
+  p.LevelIndex = 2;
+  p.ActiveStep = 41;
+  (*p.PersonalityScores)[1].TempScore = 4;
+  (*p.PersonalityScores)[3].Score = -2;
+  return p;
+}
+UserProfile emptyListsProfile() {
+  UserProfile p = referenceProfile();
+  p.PersonalityScores.emplace();
+  p.CharacterItems.emplace();
+  p.PersonlityAwards.emplace();
+  return p;
+}
+UserProfile longListProfile() {
+  UserProfile p = referenceProfile();
+  p.Locked = true;
+  p.ProfileType = ProfileType::Rich;
+  p.LevelIndex = 70000;
+  p.ActiveStep = -1;
+  p.CharacterItems->push_back(std::string(200, 'x'));  // a length that takes two bytes
+  for (int i = 0; i < 300; ++i) p.CharacterItems->push_back("Item" + std::to_string(i));
+  return p;
+}
+
+std::vector<std::uint8_t> keptSave(const std::string& name) {
+  std::ifstream in(std::string(HALLPASS_KEPT_SAVES_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << "missing " HALLPASS_KEPT_SAVES_DIR "/" << name;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+void expectSameBytes(const std::vector<std::uint8_t>& ours, const std::vector<std::uint8_t>& kept,
+                     const std::string& name) {
+  const auto differ = std::mismatch(ours.begin(), ours.end(), kept.begin(), kept.end());
+  EXPECT_TRUE(ours == kept) << name << ": we write " << ours.size() << " bytes, the kept file has "
+                            << kept.size() << "; they first differ at byte "
+                            << (differ.first - ours.begin());
+}
+
+TEST(SaveCodec, WritesEveryRecordInTheBytesItAlwaysWrote) {
+  const std::pair<const char*, UserProfile> profiles[] = {
+      {"reference_profile.save", referenceProfile()},
+      {"empty_lists_profile.save", emptyListsProfile()},
+      {"absent_lists_profile.save", UserProfile{}},
+      {"long_list_profile.save", longListProfile()},
+  };
+  for (const auto& [name, profile] : profiles) {
+    const auto kept = keptSave(name);
+    expectSameBytes(data::encodeUserProfile(profile), kept, name);
+    EXPECT_EQ(data::decodeUserProfile(kept.data(), kept.size()), profile) << name;
+  }
+  UserData user;
+  user.KeyCount = -2147483647 - 1;
+  user.MoneyAmount = 2147483647;
+  user.InAppReviewCompleted = true;
+  user.HapticOff = true;
+  const auto kept = keptSave("userdata.save");
+  expectSameBytes(data::encodeUserData(user), kept, "userdata.save");
+  EXPECT_EQ(data::decodeUserData(kept.data(), kept.size()), user);
+}
+
+// The forms that reuse what they are given, record after record in one buffer and one
+// record: the same bytes, and nothing left of the record before.
+TEST(SaveCodec, ReusedBuffersAndRecordsHoldOnlyTheLatestRecord) {
+  UserProfile record = longListProfile();
+  std::vector<std::uint8_t> bytes;
+  for (const auto& [name, profile] : kProfiles) {
+    data::encodeUserProfileInto(profile, bytes);
+    EXPECT_EQ(bytes, data::encodeUserProfile(profile)) << name;
+    data::decodeUserProfileInto(bytes.data(), bytes.size(), record);
+    EXPECT_EQ(record, profile) << name;
+  }
+  const UserProfile before = record;
+  bytes.pop_back();
+  EXPECT_THROW(data::decodeUserProfileInto(bytes.data(), bytes.size(), record),
+               data::SaveFormatError);
+  EXPECT_EQ(record, before) << "a refused file changed the record";
 }
 
 }  // namespace

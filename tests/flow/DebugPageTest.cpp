@@ -41,7 +41,10 @@ TEST_F(DebugPage, ListsTheToolsAndAJumpButtonPerStopPointOfTheSelectedLine) {
   EXPECT_EQ(page(), (std::vector<std::string>{
                         "-general-", "Remove All Game Data", "Unlock All Characters",
                         "-cool-male-settings-", "-cool level 1-", "C0 - Question (step 8) ",
-                        "C0 - Chance (step 13) ", "C0 - ChapterCompleted (step 33) "}));
+                        "C0 - Chance (step 13) ", "C0 - ChapterCompleted (step 33) ",
+                        "-cool level 2-", "C1 - ChapterCompleted (step 18) ", "-cool level 3-",
+                        "C2 - ChapterCompleted (step 18) ", "-cool level 4-",
+                        "C3 - ChapterCompleted (step 18) "}));
 }
 
 TEST_F(DebugPage, AJumpLandsWhereItsLabelSaysAndNeverBelowZero) {

@@ -1,7 +1,7 @@
 #pragma once
 // Scenes as the game builds them — each with the scene shell: a catalog tagged "Settings", a
 // store tagged "GameData" with its debug page — over a temporary save folder, from a small
-// pack of two chapters and four outdoor scenes.
+// pack: a Nerd line of one level, a Cool line of four, and four outdoor scenes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,6 +33,17 @@ class FlowFixture : public ::testing::Test {
     cool1.LevelTitle = "Cool Level 1";
     cool1.ProfileType = Vantorel::Helpers::ProfileType::Cool;
     pack.SchoolLevelsForMale = pack.SchoolLevelsForFemale = {&nerd1, &cool1};
+    // The rest of the Cool line: a level of one stop point each.
+    for (int level = 2; level <= 4; ++level) {
+      auto& chapter = pack.chapters.emplace_back();
+      chapter.LevelTitle = "Cool Level " + std::to_string(level);
+      chapter.ProfileType = Vantorel::Helpers::ProfileType::Cool;
+      chapter.StopPoints.resize(1);
+      chapter.StopPoints[0].Step = 20;
+      chapter.StopPoints[0].StopType = Vantorel::Helpers::StopType::ChapterCompleted;
+      pack.SchoolLevelsForMale.push_back(&chapter);
+      pack.SchoolLevelsForFemale.push_back(&chapter);
+    }
     pack.catalog.OutdoorScenes = {"Scenes/Outdoor-1", "Scenes/Outdoor-2", "Scenes/Outdoor-3",
                                   "Scenes/Outdoor-4"};
     addScene(data::kStartScene, [](platform::Engine& e) {

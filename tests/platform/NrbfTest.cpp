@@ -243,13 +243,18 @@ TEST(NrbfWriter, LaysAnObjectGraphOutAsDotNetsFormatterDoes) {
   EXPECT_EQ(bytes, box().b);
 }
 
+// One encoder for several streams, as the game keeps one: each stream comes out as a fresh
+// encoder would write it.
 TEST(NrbfWriter, WritesNullRunsPastTheCountInTheShortestRecord) {
-  for (int capacity : {3, 7, 258}) {
+  Encoder encoder(boxSchema());
+  std::vector<std::uint8_t> bytes;
+  for (int capacity : {3, 7, 258, 4}) {
     Object o = boxObject();
     std::get<List>(o.fields[5].data).capacity = capacity;
     BoxOptions options;
     options.tagsCapacity = capacity;
-    EXPECT_EQ(encode(boxSchema(), *boxSchema().find("T.Box"), o), box(options).b) << capacity;
+    encoder.encode(*boxSchema().find("T.Box"), o, bytes);
+    EXPECT_EQ(bytes, box(options).b) << capacity;
   }
 }
 
@@ -362,13 +367,32 @@ const Tolerated kTolerated[] = {
      {"red", "blue"}},
 };
 
+// One decoder for every stream of the suite, as the game keeps one, each time after it read
+// the writer's box: what it kept from streams before never changes what it makes of the
+// next one.
+Decoder& sharedDecoder() {
+  static Decoder decoder(boxSchema());
+  return decoder;
+}
+void expectSharedDecoderReadsTheBox() {
+  Object read;
+  const auto bytes = box().b;
+  EXPECT_EQ(&sharedDecoder().decode(bytes.data(), bytes.size(), read), boxSchema().find("T.Box"));
+  EXPECT_EQ(encode(boxSchema(), *boxSchema().find("T.Box"), read), bytes);
+}
+
 class NrbfTolerates : public ::testing::TestWithParam<Tolerated> {};
 
 TEST_P(NrbfTolerates, AndReadsTheSameValues) {
-  const Object box = decodeBox(GetParam().stream());
-  EXPECT_EQ(std::get<std::int32_t>(box.fields[1].data), 42);
-  EXPECT_EQ(std::get<std::int32_t>(box.fields[3].data), 3);
-  EXPECT_EQ(tagsOf(box), GetParam().tags);
+  const auto bytes = GetParam().stream().b;
+  expectSharedDecoderReadsTheBox();
+  Object shared = boxObject();  // values to be overwritten
+  sharedDecoder().decode(bytes.data(), bytes.size(), shared);
+  for (const Object& box : {decodeBox(Bytes{bytes}), shared}) {
+    EXPECT_EQ(std::get<std::int32_t>(box.fields[1].data), 42);
+    EXPECT_EQ(std::get<std::int32_t>(box.fields[3].data), 3);
+    EXPECT_EQ(tagsOf(box), GetParam().tags);
+  }
 }
 
 std::string testName(const char* name) {
@@ -686,14 +710,25 @@ class NrbfRejects : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(NrbfRejects, WithItsReasonAndPlace) {
   const auto bytes = GetParam().stream();
+  std::string fresh;
   try {
     decode(boxSchema(), bytes.data(), bytes.size());
     ADD_FAILURE() << "decoded without complaint";
   } catch (const FormatError& fault) {
-    EXPECT_NE(std::string(fault.what()).find(GetParam().reason), std::string::npos) << fault.what();
-    EXPECT_NE(std::string(fault.what()).find(" at byte "), std::string::npos) << fault.what();
+    fresh = fault.what();
+    EXPECT_NE(fresh.find(GetParam().reason), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find(" at byte "), std::string::npos) << fresh;
     EXPECT_LE(fault.offset(), bytes.size());
   }
+  expectSharedDecoderReadsTheBox();
+  Object read;
+  try {
+    sharedDecoder().decode(bytes.data(), bytes.size(), read);
+    ADD_FAILURE() << "a decoder that read the box before decoded without complaint";
+  } catch (const FormatError& fault) {
+    EXPECT_EQ(fault.what(), fresh);
+  }
+  expectSharedDecoderReadsTheBox();
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, NrbfRejects, ::testing::ValuesIn(kHostile),

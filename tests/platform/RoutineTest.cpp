@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace {
 using platform::Engine;
 using platform::GameObject;
 using platform::Routine;
+using platform::Task;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -56,6 +59,53 @@ struct Sequencer : platform::ComponentOf<Sequencer> {
     co_await platform::nextFrame();
     note("never");
   }
+
+  // --- Routines made of routines ---
+  int alive = 0;  // coroutine frames of countDown not yet destroyed
+  struct Alive {
+    int* count;
+    explicit Alive(int* c) : count(c) { ++*count; }
+    ~Alive() { --*count; }
+  };
+  Task<int> countDown(std::string label, double seconds, int value) {
+    Alive here(&alive);
+    note(label + " begin");
+    co_await platform::wait(seconds);
+    note(label + " end");
+    co_return value;
+  }
+  Task<int> twoCountDowns(double seconds) {
+    const int a = co_await countDown("first", seconds, 2);
+    const int b = co_await countDown("second", seconds, 3);
+    co_return a + b;
+  }
+  Routine stopPoint(double before, double child, double after) {
+    if (before > 0) co_await platform::wait(before);
+    note("stop");
+    note("got " + std::to_string(co_await twoCountDowns(child)));
+    co_await platform::wait(after);
+    note("move");
+  }
+  Routine parentOf(Routine child) {
+    note("parent");
+    co_await std::move(child);
+    note("parent again");
+  }
+  Task<int> now() {
+    note("now");
+    co_return 0;
+  }
+  Routine race(platform::detail::FirstOf contenders) {
+    const std::size_t first = co_await std::move(contenders);
+    note("first " + std::to_string(first) + ", " + std::to_string(alive) + " alive");
+    co_await platform::wait(1.5);  // past the ends the others would have had
+    note("done");
+  }
+  Task<int> broken() {
+    co_await platform::nextFrame();
+    throw std::runtime_error("the child broke");
+  }
+  Routine awaitBroken() { co_await broken(); }
 };
 
 struct RoutineFixture : ::testing::Test {
@@ -170,6 +220,110 @@ TEST_F(RoutineFixture, ARoutineStartedOnAHiddenObjectDoesNotRunAndSaysWhy) {
   EXPECT_TRUE(seq.journal.empty());
   ASSERT_FALSE(engine.log().lines().empty());
   EXPECT_NE(engine.log().lines().back().text.find("show the object first"), std::string::npos);
+}
+
+TEST_F(RoutineFixture, AChildsWaitsKeepTheParentsTimingAndItHandsBackItsValue) {
+  struct Case {
+    double before, child, after;
+    std::vector<std::string> journal;
+  };
+  // Started inside frame 1, so the waits count from frame 2 on; the second case goes straight
+  // into the child.
+  const std::vector<Case> cases{
+      {0.3,
+       0.5,
+       0.2,
+       {"stop@19", "first begin@19", "first end@49", "second begin@49", "second end@79", "got 5@79",
+        "move@91"}},
+      {0,
+       0,
+       0,
+       {"stop@1", "first begin@1", "first end@2", "second begin@2", "second end@3", "got 5@3",
+        "move@4"}},
+  };
+  struct StarterInFrameOne : platform::ComponentOf<StarterInFrameOne> {
+    std::function<void()> start;
+    void onUpdate() override {
+      if (engine().frameCount() == 1) start();
+    }
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    auto& s = e.create("O").addComponent<Sequencer>();
+    e.create("Starter").addComponent<StarterInFrameOne>().start = [&] {
+      s.startRoutine(s.stopPoint(c.before, c.child, c.after));
+    };
+    for (int i = 0; i < 120; ++i) e.step(kFrame);
+    EXPECT_EQ(s.journal, c.journal) << c.before << " s, " << c.child << " s, " << c.after << " s";
+    EXPECT_EQ(s.alive, 0);
+    EXPECT_EQ(e.routines().liveCount(), 0u);
+  }
+}
+
+TEST_F(RoutineFixture, HidingTheOwnerMidChildStopsParentAndChildForGood) {
+  seq.startRoutine(seq.parentOf(seq.forever()));
+  frames(3);
+  object.setActive(false);
+  frames(3);
+  object.setActive(true);
+  frames(3);
+  EXPECT_EQ(seq.counter, 3);
+  EXPECT_EQ(seq.journal, (std::vector<std::string>{"parent@0"}));
+  EXPECT_EQ(engine.routines().liveCount(), 0u);
+
+  // A child that hides its own object runs to its next wait, and neither goes further.
+  seq.journal.clear();
+  seq.startRoutine(seq.parentOf(seq.hideSelfThenContinue()));
+  frames(3);
+  EXPECT_EQ(seq.journal, (std::vector<std::string>{"parent@9", "hiding@9", "after hide@9"}));
+  EXPECT_EQ(engine.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineFixture, FirstOfGoesOnWithTheFirstToEndAndStopsTheOthersThen) {
+  seq.startRoutine(seq.race(platform::firstOf(seq.countDown("slow", 1.0, 1),
+                                              seq.countDown("quick", 0.5, 2), platform::wait(2))));
+  frames(130);
+  EXPECT_EQ(seq.journal, (std::vector<std::string>{"slow begin@0", "quick begin@0", "quick end@30",
+                                                   "first 1, 0 alive@30", "done@120"}));
+
+  // One that ends at its start wins before the later ones start.
+  seq.journal.clear();
+  seq.startRoutine(seq.race(
+      platform::firstOf(seq.countDown("a", 1.0, 1), seq.now(), seq.countDown("c", 1.0, 3))));
+  frames(100);
+  EXPECT_EQ(seq.journal, (std::vector<std::string>{"a begin@130", "now@130", "first 1, 0 alive@130",
+                                                   "done@220"}));
+  EXPECT_EQ(engine.routines().liveCount(), 0u);
+}
+
+TEST_F(RoutineFixture, AThrowInAChildIsLoggedAndEndsOnlyThatRoutine) {
+  seq.startRoutine(seq.forever());
+  seq.startRoutine(seq.parentOf(seq.awaitBroken()));
+  frames(5);
+  EXPECT_EQ(seq.journal, (std::vector<std::string>{"parent@0"})) << "the parent never goes on";
+  EXPECT_EQ(seq.counter, 5) << "the component's other routine goes on";
+  EXPECT_EQ(engine.routines().liveCount(), 1u);
+  ASSERT_FALSE(engine.log().lines().empty());
+  EXPECT_EQ(engine.log().lines().back().text,
+            "a routine step of (anonymous namespace)::Sequencer on \"Owner\" threw "
+            "std::runtime_error: the child broke");
+}
+
+TEST_F(RoutineFixture, ARoutineRunsOnceSoAwaitingItAgainIsAnError) {
+  struct Reuser : platform::ComponentOf<Reuser> {
+    Routine twice(Task<int> child) {
+      co_await child;
+      co_await child;
+    }
+  };
+  auto& reuser = engine.create("Reuser").addComponent<Reuser>();
+  reuser.startRoutine(reuser.twice(seq.now()));
+  frames(1);
+  ASSERT_FALSE(engine.log().lines().empty());
+  EXPECT_NE(engine.log().lines().back().text.find("awaited or started a second time"),
+            std::string::npos)
+      << engine.log().lines().back().text;
+  EXPECT_EQ(engine.routines().liveCount(), 0u);
 }
 
 TEST(RandomNumbers, RangesKeepTheirBoundsAndASeedRepeatsItself) {

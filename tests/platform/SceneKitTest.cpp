@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/PointerArea.h"
+#include "platform/RawImage.h"
 #include "platform/SceneKit.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -61,7 +62,9 @@ TEST_F(SceneKitTest, EachWidgetTakesItsLookAndSizeFromTheStyle) {
   auto& big = kit.text(canvas, "Big", "Hi", {0.5f, 0.5f}, 72);
   auto& button = kit.button(canvas, "Go", "Go on", {0.5f, 0.25f});
   auto& picture = kit.image(canvas, "Face", Picture{"face"}, {0.25f, 0.75f}, {100, 200});
+  auto& texture = kit.rawImage(canvas, "Badge", Picture{"badge"}, {0.75f, 0.75f}, {120, 80});
   auto& panel = kit.panel(canvas, "Panel", {0.5f, 0.5f}, {300, 300});
+  auto& page = kit.group(panel.gameObject(), "Page", {0.5f, 1}, {200, 100});
   auto& slider = kit.slider(canvas, "Bar", {0.5f, 0.1f});
   auto& area = kit.pressArea(canvas, "Press");
 
@@ -81,7 +84,9 @@ TEST_F(SceneKitTest, EachWidgetTakesItsLookAndSizeFromTheStyle) {
   EXPECT_EQ(label->getComponent<Text>()->text, "Go on");
   EXPECT_EQ(label->getComponent<Text>()->color, testStyle().buttonLabel);
   EXPECT_EQ(picture.picture.id, "face");
+  EXPECT_EQ(texture.texture.id, "badge");
   EXPECT_EQ(panel.color, testStyle().panel);
+  EXPECT_EQ(page.componentCount(), 1u) << "a group is a rectangle and nothing else";
   EXPECT_EQ(slider.fillColor, testStyle().sliderFill);
   EXPECT_EQ(area.gameObject().name(), "Press");
 
@@ -91,6 +96,8 @@ TEST_F(SceneKitTest, EachWidgetTakesItsLookAndSizeFromTheStyle) {
   expectRect(rects["Canvas/Go"], 160, 910, 400, 100, "button");
   expectRect(rects["Canvas/Go/Label"], 160, 910, 400, 100, "button label");
   expectRect(rects["Canvas/Face"], 130, 220, 100, 200, "image");
+  expectRect(rects["Canvas/Badge"], 480, 280, 120, 80, "raw image");
+  expectRect(rects["Canvas/Panel/Page"], 260, 440, 200, 100, "group");
   expectRect(rects["Canvas/Bar"], 110, 1132, 500, 40, "slider");
   expectRect(rects["Canvas/Press"], 0, 0, 720, 1280, "press area");
 }

@@ -1,17 +1,23 @@
 // The content the game ships with: it loads, passes every check, and is the whole game an
 // author promised — three or more levels per profile in both lists, each of 10 to 25 stop
 // points with two or three classes, ending the level, every kind of stop along each line,
-// items for every holder and a character for every level.
+// items for every holder and a character for every level, which every item dresses.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/core/GameSession.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
+#include "data/GameDataController.h"
+#include "data/SceneNames.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/StringTable.h"
+#include "run/Character.h"
+#include "services/SceneShell.h"
 
 namespace {
 
@@ -23,7 +29,7 @@ class ShippedContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine_ = new platform::Engine();
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR).release();
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, app::templateComponents()).release();
   }
   static void TearDownTestSuite() {
     delete pack_;
@@ -89,6 +95,44 @@ TEST_F(ShippedContent, ChoicesMatterSomePunishSomeSendBackSomeNeedAnAdvert) {
   EXPECT_GT(punishing, 9);
   EXPECT_GT(back, 9);
   EXPECT_GT(rewarded, 9);
+}
+
+TEST_F(ShippedContent, EveryCharacterWearsOneItemOfEachHolderWithoutAWarning) {
+  std::vector<std::string> keys;
+  std::set<CharacterItem::ContainerName> holders;
+  for (const auto& item : pack_->items)
+    if (holders.insert(item.Container).second) keys.push_back(item.ItemUniqName);
+  engine_->scenes().add("Dressing",
+                        [](platform::Engine& e) { services::createSceneShell(e, *pack_); });
+  engine_->loadSceneNow("Dressing");
+  auto& store =
+      *engine_->findComponentWithTag<Vantorel::Managers::GameDataController>(data::kGameDataTag);
+  engine_->log().takeLines();
+
+  for (ProfileType profile : Vantorel::Helpers::kProfileTypes)
+    for (bool male : {true, false})
+      for (platform::GameObject* model : pack_->look(profile, male).characters) {
+        store.SelectedProfile->Male = male;
+        store.SelectedProfile->CharacterItems = keys;
+        platform::GameObject& student = engine_->instantiate(*model);
+        engine_->step(1.0f / 60);
+        auto* character = student.getComponent<Vantorel::Managers::Character>();
+        ASSERT_NE(character, nullptr) << model->name();
+        ASSERT_NE(character->BackPackContainer, nullptr) << model->name();
+        int shownBackpacks = 0;
+        for (auto* pack : character->BackPackContainer->children())
+          shownBackpacks += pack->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shownBackpacks, 1) << model->name();
+        for (const char* part : {"Guitar", "TeddyBear", "HeadphoneContainer"}) {
+          auto* shown = student.findInSubtree(part);
+          EXPECT_TRUE(shown && shown->activeInHierarchy()) << model->name() << ": " << part;
+        }
+        EXPECT_NE(character->GainedCharacterAnimator, nullptr) << model->name();
+        for (const auto& line : engine_->log().takeLines())
+          EXPECT_NE(line.level, platform::Log::Level::Warning)
+              << model->name() << ": " << line.text;
+        engine_->destroy(student);
+      }
 }
 
 // What the screens show for the counts they fill in, in the shipped table's words.

@@ -1,0 +1,16 @@
+#pragma once
+// What the window gives the game's kits: its speaker for the sounds, the edge flash for the
+// haptic pulses, and the store review as an in-game window (the desktop has no store).
+#include "app/core/Options.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class HapticFlash;
+
+void setUpDesktopKits(platform::Engine& engine, const Options& options, HapticFlash& flash);
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "flow/CanvasMainController.h"
+
+#include "data/SceneNames.h"
+#include "data/Settings.h"
+#include "flow/FindByTag.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ReferenceMap.h"
+#include "platform/Text.h"
+
+namespace Vantorel::Managers {
+
+void CanvasMainController::onStart() {
+  GameDataController =
+      &flow::findByTag<Managers::GameDataController>(engine(), data::kGameDataTag, "the top bar");
+  Settings = &flow::findByTag<Managers::Settings>(engine(), data::kSettingsTag, "the top bar");
+  for (auto* button : {ProfileButton, KeyButton})
+    button->addAction([this] { JourneyUI->setActive(true); });
+  if (GearButton) GearButton->addAction([this] { SettingsUI->setActive(true); });
+}
+
+void CanvasMainController::onUpdate() {
+  if (const int keys = GameDataController->UserData->KeyCount; keys != KeyCount) {
+    KeyCount = keys;
+    KeyCountValue->text = std::to_string(keys);
+  }
+  if (GameDataController->SelectedProfile != SelectedProfile) {
+    SelectedProfile = GameDataController->SelectedProfile;
+    AvatarSlot->picture = Settings->GetCharacterSprite(
+        SelectedProfile->ProfileType, SelectedProfile->Male, SelectedProfile->LevelIndex);
+  }
+}
+
+void CanvasMainController::remapReferences(platform::ReferenceMap& map) {
+  map(AvatarSlot);
+  map(KeyCountValue);
+  map(JourneyUI);
+  map(ProfileButton);
+  map(KeyButton);
+  map(GearButton);
+  map(SettingsUI);
+}
+
+}  // namespace Vantorel::Managers

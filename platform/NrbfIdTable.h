@@ -1,0 +1,75 @@
+#pragma once
+// The ids one stream declares (objects, metadata, libraries), each with the index of what
+// it names. Made to be emptied and filled again for every stream: clearing takes constant
+// time, and the slots stay allocated, so a reader that reads many streams stops
+// allocating once the table fits the largest.
+#include <cstdint>
+#include <vector>
+
+namespace platform::nrbf {
+
+class IdTable {
+ public:
+  void clear() {
+    count_ = 0;
+    if (++generation_ != 0) return;
+    for (Slot& s : slots_) s.generation = 0;  // the stamp wrapped: no old slot may match
+    generation_ = 1;
+  }
+
+  // The index stored for id, or null.
+  const std::uint32_t* find(std::int32_t id) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = home(id);; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.generation != generation_) return nullptr;
+      if (s.id == id) return &s.index;
+    }
+  }
+
+  // Stores index for id; false, storing nothing, when id is there already.
+  bool insert(std::int32_t id, std::uint32_t index) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    for (std::size_t i = home(id);; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.generation != generation_) {
+        s = {id, index, generation_};
+        ++count_;
+        return true;
+      }
+      if (s.id == id) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::int32_t id = 0;
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // the slot is in use when it matches generation_
+  };
+
+  std::size_t home(std::int32_t id) const {
+    return (static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits_);
+  }
+
+  void grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    bits_ = old.empty() ? 6 : bits_ + 1;
+    slots_.assign(std::size_t{1} << bits_, Slot{});
+    mask_ = slots_.size() - 1;
+    const std::uint32_t live = generation_;
+    generation_ = 1;
+    count_ = 0;
+    for (const Slot& s : old)
+      if (s.generation == live) insert(s.id, s.index);
+  }
+
+  std::vector<Slot> slots_;  // a power of two of them, at most half in use
+  int bits_ = 0;             // log2 of their number
+  std::size_t mask_ = 0;
+  std::uint32_t generation_ = 1;
+  std::size_t count_ = 0;
+};
+
+}  // namespace platform::nrbf
