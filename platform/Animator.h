@@ -22,8 +22,6 @@ class Animator : public ComponentOf<Animator> {
   // Every state played, oldest first (the last 64).
   const std::vector<std::string>& history() const { return history_; }
   double stateStartTime() const { return stateStart_; }
-  // A state plays its motion on and on.
-  bool isMoving() const override { return !current_.empty(); }
   bool hasState(const std::string& state) const;
 
   void setFloat(const std::string& name, float value) { floats_[name] = value; }

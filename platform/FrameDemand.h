@@ -5,9 +5,9 @@
 // A frame is needed at once for queued input, work posted to the main thread, a scene load
 // or a component start still to come, a routine waiting for the next frame, a playing tween,
 // or a component that moves (Component::isMoving: one with an onUpdate of its own unless it
-// says it rests, a playing particle effect, an animator in a state, a rigid body that gravity
-// or a velocity moves). A routine's timed wait is due at a known time. A routine waiting on a
-// condition is not motion: the frames that run for other reasons check it.
+// says it rests, a playing particle effect, a rigid body that gravity or a velocity moves). A
+// routine's timed wait is due at a known time. A routine waiting on a condition is not motion: the
+// frames that run for other reasons check it.
 #include <limits>
 
 namespace platform {

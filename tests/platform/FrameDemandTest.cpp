@@ -120,13 +120,13 @@ TEST(FrameDemand, WhatMovesKeepsFramesComingUntilItStops) {
       {"a particle effect of a second",
        [](StillScene& s) { s.root.addComponent<platform::ParticleEffect>().play(); }, 61},
       {"a falling body", [](StillScene& s) { s.root.addComponent<platform::RigidBody>(); }, 0},
-      {"an animator in a state",
+      {"an animator in a state, whose motion the window does not draw, once started",
        [](StillScene& s) {
          auto& animator = s.root.addComponent<platform::Animator>();
          animator.states = {"Idle"};
          animator.play("Idle");
        },
-       0},
+       1},
       {"a routine waiting for every next frame",
        [](StillScene& s) { s.waiter.startRoutine(s.waiter.everyFrame()); }, 0},
       {"a component that moves", [](StillScene& s) { s.root.addComponent<Mover>(); }, 0},
