@@ -36,6 +36,9 @@ class CanvasMainController : public platform::ComponentOf<CanvasMainController> 
  protected:
   void onStart() override;
   void onUpdate() override;
+  // It only follows the key count and the profile: it moves while one differs from what it
+  // shows.
+  bool isMoving() const override;
 };
 
 }  // namespace Vantorel::Managers

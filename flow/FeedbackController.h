@@ -28,6 +28,9 @@ class FeedbackController : public platform::ComponentOf<FeedbackController> {
  protected:
   void onStart() override { followSceneStore(); }
   void onUpdate() override;
+  // It only follows the haptics setting; a store that comes with a scene load comes in a
+  // frame that runs anyway.
+  bool isMoving() const override;
 
  private:
   // Finds the scene's store when the one followed is gone; true when there is one.

@@ -97,6 +97,9 @@ class Character : public platform::ComponentOf<Character> {
  protected:
   void onStart() override;
   void onUpdate() override;
+  // It only follows the profile and the animation asked for: it moves while one of them
+  // differs from what it shows.
+  bool isMoving() const override;
   void onTriggerEnter(platform::Collider& other) override;
   void onTriggerExit(platform::Collider& other) override;
 
