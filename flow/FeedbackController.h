@@ -25,12 +25,13 @@ class FeedbackController : public platform::ComponentOf<FeedbackController> {
   // Sets every "Haptics" and "Scale" item below to the opposite of lastState.
   void SetHaptics();
 
- protected:
-  void onStart() override { followSceneStore(); }
-  void onUpdate() override;
   // It only follows the haptics setting; a store that comes with a scene load comes in a
   // frame that runs anyway.
   bool isMoving() const override;
+
+ protected:
+  void onStart() override { followSceneStore(); }
+  void onUpdate() override;
 
  private:
   // Finds the scene's store when the one followed is gone; true when there is one.
