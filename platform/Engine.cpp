@@ -148,13 +148,13 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, Quat 
 void Engine::destroy(GameObject& object) {
   if (object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
-  destroyQueue_.push_back(&object);
+  destroyQueue_.push_back({&object, object.lifetime_});
 }
 
 void Engine::destroy(Component& component) {
-  if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &component) ==
-      componentDestroyQueue_.end())
-    componentDestroyQueue_.push_back(&component);
+  if (std::none_of(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
+                   [&](const auto& d) { return d.target == &component; }))
+    componentDestroyQueue_.push_back({&component, component.lifetime_});
 }
 
 void Engine::keepAcrossLoads(GameObject& object) {
@@ -322,10 +322,11 @@ void Engine::destroyNow(GameObject& object) {
 
 void Engine::applyDestroys() {
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
-    std::vector<Component*> components;
+    std::vector<Doomed<Component>> components;
     components.swap(componentDestroyQueue_);
-    for (Component* c : components) {
-      if (!c->lifetime_) continue;  // went with its object
+    for (const auto& doomed : components) {
+      if (doomed.token.expired()) continue;  // went with its object
+      Component* c = doomed.target;
       GameObject& owner = c->gameObject();
       if (owner.pendingDestroy_) continue;
       finishComponent(*c);
@@ -333,13 +334,11 @@ void Engine::applyDestroys() {
       list.erase(
           std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
     }
-    std::vector<GameObject*> objects;
+    std::vector<Doomed<GameObject>> objects;
     objects.swap(destroyQueue_);
     // Outermost first: a destroyed ancestor takes its queued descendants with it.
-    std::vector<std::weak_ptr<const void>> tokens;
-    for (GameObject* o : objects) tokens.push_back(o->lifetime_);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-      if (!tokens[i].expired()) destroyNow(*objects[i]);
+    for (const auto& doomed : objects)
+      if (!doomed.token.expired()) destroyNow(*doomed.target);
   }
 }
 
@@ -357,7 +356,7 @@ void Engine::unloadScene() {
   for (auto& r : sceneRoots_) roots.push_back(r.get());
   for (GameObject* r : roots) {
     r->pendingDestroy_ = true;
-    destroyQueue_.push_back(r);
+    destroyQueue_.push_back({r, r->lifetime_});
   }
   applyDestroys();
 }

@@ -185,8 +185,16 @@ class Engine {
   std::vector<Component*> active_;
   std::size_t activeHoles_ = 0;
   std::vector<Component*> startQueue_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // What goes at the end of the frame, each with its lifetime token taken when it was queued:
+  // one that went meanwhile with an ancestor (a scene unloading, whose components queue
+  // parts of it as they close) is skipped without being read.
+  template <class T>
+  struct Doomed {
+    T* target;
+    std::weak_ptr<const void> token;
+  };
+  std::vector<Doomed<GameObject>> destroyQueue_;
+  std::vector<Doomed<Component>> componentDestroyQueue_;
   int wakeSuspended_ = 0;
   bool tearingDown_ = false;
 

@@ -23,7 +23,14 @@ void HeadlessAdsKit::showRewarded(const RewardedRequest& request, int) {
   ++showCount_;
   const Outcome outcome = next_;
   next_ = Outcome::Reward;
-  if (!ready_ || outcome != Outcome::Reward) return;
+  if (!ready_) return;
+  if (advertWindow_) {
+    advertWindow_([this, state = request.state()](bool watched) {
+      if (watched) deliverReward(state, 1);
+    });
+    return;
+  }
+  if (outcome != Outcome::Reward) return;
   deliverReward(request.state(), advertFrames_);
 }
 

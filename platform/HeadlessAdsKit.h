@@ -14,6 +14,9 @@ class MainThreadQueue;
 // kKeptEvents of them) and the newest few are shown on the debug panel's "Analytics" page.
 // The consent dialog shows itself through the window it is given (none: opening it only
 // notifies), at the start of the next frame, right before its listeners hear that it opened.
+// A rewarded advert likewise plays in the advert window it is given (the desktop's overlay):
+// then the player, not the next outcome, decides whether the reward comes. Without one (tests
+// and the driver) it ends at once as the next outcome says.
 class HeadlessAdsKit : public AdsKit {
  public:
   enum class Outcome { Reward, Close, Fail };
@@ -27,7 +30,8 @@ class HeadlessAdsKit : public AdsKit {
   void logEvent(const std::string& name, const EventParams& params) override;
   // With an advert ready and the next outcome Reward, the reward reaches the request's
   // callback at the start of a later frame (the next one unless a longer advert was set).
-  // The outcome then goes back to Reward.
+  // The outcome then goes back to Reward. With an advert window, a ready advert plays there
+  // and its reward reaches the callback at the start of the frame after it was watched.
   void showRewarded(const RewardedRequest& request, int levelNumber) override;
   bool isRewardedReady() const override { return ready_; }
   void openConsentDialog() override;
@@ -36,6 +40,10 @@ class HeadlessAdsKit : public AdsKit {
   DebugPanel& debugPanel() override { return debugPanel_; }
 
   void setConsentWindow(std::function<void()> show) { showConsent_ = std::move(show); }
+  // Plays an advert and calls finished(true) once it was watched to the end, finished(false)
+  // when it was closed first.
+  using AdvertWindow = std::function<void(std::function<void(bool watched)> finished)>;
+  void setAdvertWindow(AdvertWindow window) { advertWindow_ = std::move(window); }
   // Where consent applies and was never given on this device.
   void setOpenConsentAtFirstStart(bool open) { consentAtFirstStart_ = open; }
   int consentOpenCount() const { return consentOpenCount_; }
@@ -67,6 +75,7 @@ class HeadlessAdsKit : public AdsKit {
   KeptNewest<AnalyticsEvent> events_{kKeptEvents};
   std::map<ListenerId, std::function<void()>> consentListeners_;
   std::function<void()> showConsent_;
+  AdvertWindow advertWindow_;
   bool consentAtFirstStart_ = false;
   int consentOpenCount_ = 0;
   ListenerId nextListener_ = 1;

@@ -75,9 +75,15 @@ GameObject& preview(Engine& engine, const data::ContentPack& pack, GameObject& p
   return copy;
 }
 
-// Returns the bully the bully screen copies into its preview.
-GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
-                       LevelAndCharacterController& run) {
+// The previews the screens are handed: the bully the bully screen copies into its preview, and
+// the detention over screen's 3D group.
+struct ScreenPreviews {
+  GameObject& bully;
+  GameObject& detentionOverGroup;
+};
+
+ScreenPreviews buildWorld(Engine& engine, const data::ContentPack& pack,
+                          LevelAndCharacterController& run) {
   run.MainCamera = &camera(engine, kFollowCamera);
   run.DefaultQuestionCamera = &camera(engine, kQuestionCamera);
   // The run moves it along to the corridor's far end once the blocks are placed.
@@ -116,7 +122,7 @@ GameObject& buildWorld(Engine& engine, const data::ContentPack& pack,
   run.KindnessTexture = screens::personalityIcon(PersonalityType::Kindness);
   run.SociabilityTexture = screens::personalityIcon(PersonalityType::Sociability);
   run.PunishmentTexture = screens::personalityIcon(PersonalityType::Punishment);
-  return bully;
+  return {bully, detention};
 }
 
 void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
@@ -132,7 +138,8 @@ void buildHud(platform::SceneKit& kit, LevelAndCharacterController& run) {
   run.TapAndHoldUI = hud.tapAndHold;
 }
 
-void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run, GameObject& bully) {
+void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run,
+                  const ScreenPreviews& previews) {
   GameObject& canvas = kit.canvas("Screens");
   canvas.getComponent<platform::Canvas>()->sortOrder = 1;  // over the heads-up display
   run.GoodChoiceUI = &screens::buildResultPanel(kit, canvas, "GoodChoiceUI", true);
@@ -149,13 +156,13 @@ void buildScreens(platform::SceneKit& kit, LevelAndCharacterController& run, Gam
   run.UnlockedUI = &screens::buildUnlockedUI(kit, canvas);
   run.BullyQuestionUI = &screens::buildBullyQuestionUI(kit, canvas);
   run.BullyQuestionUI->getComponent<Vantorel::Managers::BullyQuestionController>()
-      ->BullyForRenderTexture = &bully;
+      ->BullyForRenderTexture = &previews.bully;
   run.ClassCompletedUI = &screens::buildClassCompletedUI(kit, canvas);
   run.PersonalityUnlockedUI = &screens::buildPersonalityUnlockedUI(kit, canvas);
   // The screens that can follow another come last, to be drawn over it.
   run.DetentionAlertUI = &screens::buildDetentionAlertUI(kit, canvas);
   run.RecoverUI = &screens::buildRecoverUI(kit, canvas);
-  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas);
+  run.DetentionOverUI = &screens::buildDetentionOverUI(kit, canvas, previews.detentionOverGroup);
 }
 
 }  // namespace
@@ -165,10 +172,10 @@ void buildGameScene(Engine& engine, const data::ContentPack& pack) {
   GameObject& manager = engine.create("GameManager");
   manager.setTag(screens::kGameManagerTag);
   auto& run = manager.addComponent<LevelAndCharacterController>();
-  GameObject& bully = buildWorld(engine, pack, run);
+  const ScreenPreviews previews = buildWorld(engine, pack, run);
   platform::SceneKit kit(engine, screens::overlayStyle());
   buildHud(kit, run);
-  buildScreens(kit, run, bully);
+  buildScreens(kit, run, previews);
 }
 
 }  // namespace run

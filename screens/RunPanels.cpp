@@ -85,6 +85,7 @@ Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
              178, 0, 30, 0);
 
   hud.tapAndHold = &buildTapAndHoldHint(kit, canvas);
+  buildScoreDisplays(kit, canvas);
   return hud;
 }
 

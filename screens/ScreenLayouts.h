@@ -42,7 +42,10 @@ platform::GameObject& buildClassCompletedUI(platform::SceneKit& kit, platform::G
 
 // --- Detention and recovery (DetentionScreens.cpp) ------------------------------------------
 platform::GameObject& buildRecoverUI(platform::SceneKit& kit, platform::GameObject& canvas);
-platform::GameObject& buildDetentionOverUI(platform::SceneKit& kit, platform::GameObject& canvas);
+// The detention over screen shows detentionOverGroup, the 3D group where the student's figure
+// stands, with it.
+platform::GameObject& buildDetentionOverUI(platform::SceneKit& kit, platform::GameObject& canvas,
+                                           platform::GameObject& detentionOverGroup);
 platform::GameObject& buildDetentionAlertUI(platform::SceneKit& kit, platform::GameObject& canvas);
 
 // --- The run's own panels (RunPanels.cpp) ---------------------------------------------------
@@ -52,7 +55,7 @@ platform::GameObject& buildResultPanel(platform::SceneKit& kit, platform::GameOb
                                        std::string name, bool good);
 
 // The heads-up display over the corridor: the chapter's progress between its two icons,
-// the steps left, and the hidden press-and-hold hint.
+// the steps left, the hidden press-and-hold hint, and the scores (buildScoreDisplays).
 struct Hud {
   platform::Slider* progress = nullptr;
   platform::Text* stepCount = nullptr;
@@ -64,5 +67,12 @@ Hud buildHud(platform::SceneKit& kit, platform::GameObject& canvas);
 // The hidden press-and-hold hint near the bottom, shown while the player has not moved yet; it
 // lets presses through to the press area.
 platform::GameObject& buildTapAndHoldHint(platform::SceneKit& kit, platform::GameObject& canvas);
+
+// --- The scores on the heads-up display (ScoreDisplays.cpp) ---------------------------------
+// The four personality meters ("Meters/DiligenceMeter" ...), each with its boost button
+// ("DiligenceBuyButton" ...), the detention marks ("DetentionMarks"), the money display
+// ("Money"), and the hidden panels they open: the slider panel ("PersonalityUI") and the boost
+// screen ("PersonalityBuyUI").
+void buildScoreDisplays(platform::SceneKit& kit, platform::GameObject& canvas);
 
 }  // namespace screens

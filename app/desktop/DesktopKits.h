@@ -1,6 +1,7 @@
 #pragma once
 // What the window gives the game's kits: its speaker for the sounds, the edge flash for the
-// haptic pulses, and the store review as an in-game window (the desktop has no store).
+// haptic pulses, and the store review and the rewarded adverts as in-game windows (the desktop
+// has no store and no advert network).
 #include "app/core/Options.h"
 
 namespace platform {

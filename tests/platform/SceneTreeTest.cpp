@@ -153,6 +153,41 @@ TEST(SceneTree, ObjectsKeptAcrossLoadsSurviveAndSceneObjectsDoNot) {
   EXPECT_EQ(names, (std::vector<std::string>{"Catalog", "Store"}));
 }
 
+// A screen that destroys what it built when it closes, as the choice screens do.
+struct ClosingScreen : platform::ComponentOf<ClosingScreen> {
+  GameObject* built = nullptr;
+  platform::Component* part = nullptr;
+  void onDisable() override {
+    engine().destroy(*built);
+    engine().destroy(*part);
+  }
+};
+struct CountedPart : platform::ComponentOf<CountedPart> {
+  int* destroyed = nullptr;
+  void onDestroy() override { ++*destroyed; }
+};
+
+TEST(SceneTree, AScreenThatDestroysItsPartsAsTheSceneUnloadsFreesEachOnce) {
+  Engine e;
+  int destroyed = 0;
+  e.scenes().add("Play", [&destroyed](Engine& en) {
+    GameObject& screen = en.create("Screen");
+    auto& closing = screen.addComponent<ClosingScreen>();
+    closing.built = &en.create("Copy", &screen);
+    closing.built->addComponent<CountedPart>().destroyed = &destroyed;
+    auto& part = en.create("Part", &screen).addComponent<CountedPart>();
+    part.destroyed = &destroyed;
+    closing.part = &part;
+  });
+  e.scenes().add("Next", [](Engine& en) { en.create("Other"); });
+  e.loadSceneNow("Play");
+  e.loadScene("Next");
+  e.step(kFrame);  // the unload frees the copy and the part before their queued turn comes
+  EXPECT_EQ(e.sceneName(), "Next");
+  EXPECT_EQ(destroyed, 2);
+  e.step(kFrame);
+}
+
 TEST(SceneTree, UnknownScenesAndBadParentsAreRefusedWithTheFix) {
   Engine e;
   try {

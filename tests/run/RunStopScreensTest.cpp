@@ -1,0 +1,214 @@
+// The detention screens and the scores on the heads-up display in the real game scene, built
+// from the shipped pack, with the first female Nerd level: the stop point or the start that
+// opens each screen, and its answer reaching the level run. Presses land where a player's
+// finger would, on the scene as it is drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempDirectory.h"
+#include "data/ContentLoader.h"
+#include "data/ContentPack.h"
+#include "data/GameDataController.h"
+#include "data/SceneNames.h"
+#include "data/TemplateComponents.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessAdsKit.h"
+#include "platform/Input.h"
+#include "platform/PointerArea.h"
+#include "platform/UiLayout.h"
+#include "run/GameScene.h"
+#include "run/LevelAndCharacterController.h"
+#include "run/PressHandler.h"
+#include "run/RunTemplateComponents.h"
+#include "screens/DetentionAlertUIController.h"
+#include "screens/DetentionOverUIController.h"
+#include "screens/DetentionUIController.h"
+#include "screens/LevelRun.h"
+#include "screens/PersonalityBuyButton.h"
+#include "screens/PersonalityBuyUIController.h"
+#include "screens/PersonalityManager.h"
+#include "screens/PersonalityUIController.h"
+#include "screens/RecoverUIController.h"
+#include "screens/ScreenEffects.h"
+#include "services/SceneShell.h"
+
+namespace {
+
+using platform::GameObject;
+using Vantorel::Helpers::PersonalityType;
+using Vantorel::Helpers::StopType;
+using Vantorel::Managers::LevelAndCharacterController;
+using Vantorel::Models::PersonalityScore;
+using P = PersonalityType;
+namespace M = Vantorel::Managers;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr const char* kSetup = "Test/Setup";
+
+class RunStopScreens : public ::testing::Test {
+ protected:
+  RunStopScreens() : engine(platform::EngineConfig{1, dir.path(), true}) {
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, rules);
+    engine.scenes().add(kSetup,
+                        [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
+    engine.scenes().add(data::kSadEndingScene,
+                        [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
+    engine.scenes().add(data::kGameScene,
+                        [this](platform::Engine& e) { run::buildGameScene(e, *pack); });
+  }
+
+  // The first female Nerd level, saved at that step with those scores (and pending gains).
+  void start(int step, std::vector<PersonalityScore> scores) {
+    engine.loadSceneNow(kSetup);
+    auto& store = *engine.findComponentWithTag<M::GameDataController>(data::kGameDataTag);
+    auto profile = store.GetUserProfile(Vantorel::Helpers::ProfileType::Nerd, false);
+    profile->ActiveStep = step;
+    profile->PersonalityScores = std::move(scores);
+    store.SetSelectedProfile(profile);
+    engine.loadSceneNow(data::kGameScene);
+    frames(2);
+    ads().takeEvents();
+  }
+  static std::vector<PersonalityScore> scores(int d, int k, int s, int p, int pendingD = 0) {
+    return {{P::Diligence, d, pendingD},
+            {P::Kindness, k, 0},
+            {P::Sociability, s, 0},
+            {P::Punishment, p, 0}};
+  }
+
+  LevelAndCharacterController& run() {
+    return *engine.findComponentWithTag<LevelAndCharacterController>(screens::kGameManagerTag);
+  }
+  Vantorel::Models::UserProfile saved() {
+    auto& store = *engine.findComponentWithTag<M::GameDataController>(data::kGameDataTag);
+    return *store.GetUserProfile(Vantorel::Helpers::ProfileType::Nerd, false);
+  }
+  int savedScore(P type) { return saved().score(type)->Score; }
+  platform::HeadlessAdsKit& ads() { return static_cast<platform::HeadlessAdsKit&>(engine.ads()); }
+  template <class T>
+  T& find() {
+    auto* found = engine.findComponent<T>(true);
+    if (!found) throw std::logic_error("the game scene lacks a component it should hold");
+    return *found;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step(kFrame);
+  }
+  void framesUntil(const std::function<bool()>& condition, int max = 60 * 30) {
+    for (int i = 0; i < max && !condition(); ++i) engine.step(kFrame);
+    ASSERT_TRUE(condition()) << "not within " << max << " frames";
+  }
+  // A finger down and up on the button's centre as the scene is drawn, then one frame.
+  void tap(platform::Button* button) {
+    ASSERT_NE(button, nullptr);
+    const auto& widgets = engine.input().layOut();
+    const auto it = std::find_if(widgets.begin(), widgets.end(),
+                                 [&](const auto& w) { return w.object == &button->gameObject(); });
+    ASSERT_NE(it, widgets.end()) << button->gameObject().path() << " is not on screen";
+    const platform::Vec2 centre{it->rect.x + it->rect.width / 2, it->rect.y + it->rect.height / 2};
+    const GameObject* target = platform::pressTargetAt(widgets, centre);
+    ASSERT_EQ(target, &button->gameObject())
+        << button->gameObject().path() << " is covered by " << (target ? target->path() : "none");
+    engine.input().pointerDown(centre);
+    engine.input().pointerUp(centre);
+    frames(1);
+  }
+  void walkToNextStop() {
+    auto* area = run().pressHandler->gameObject().getComponent<platform::PointerArea>();
+    area->deliverDown();
+    framesUntil([this] { return run().shownScreen() != nullptr; });
+    area->deliverUp();
+  }
+
+  testing_support::TempDirectory dir;
+  platform::Engine engine;
+  std::unique_ptr<data::ContentPack> pack;
+};
+
+// The fifth question (position 101) offers a detention at its second option.
+constexpr int kBeforeFifthQuestion = 96;
+
+TEST_F(RunStopScreens, AnAnswerWithADetentionOpensTheAlertAndEachButtonReachesTheRun) {
+  for (const bool ridIt : {false, true}) {
+    SCOPED_TRACE(ridIt ? "rid it" : "take it");
+    start(kBeforeFifthQuestion, scores(20, 20, 20, 3));
+    walkToNextStop();
+    ASSERT_EQ(run().ActivePoint->StopType, StopType::Question);
+    const auto option = run().ActivePoint->Options.at(1);
+    ASSERT_EQ(option.Scores.at(0).PersonalityType, P::Punishment);
+    const int at = run()._UserProfile->ActiveStep;
+    run().SetQuestionAnswer(option, run().shownScreen());  // the question screen's answer
+    auto& alert = find<M::DetentionAlertUIController>();
+    ASSERT_TRUE(alert.gameObject().activeInHierarchy());
+    frames(static_cast<int>(screens::kHeldBackSeconds * 60));
+    tap(ridIt ? alert.RidItButton : alert.IgnoreButton);
+    frames(1);
+    EXPECT_FALSE(alert.gameObject().activeInHierarchy());
+    EXPECT_EQ(savedScore(P::Punishment), ridIt ? 3 : 2);
+    framesUntil([this] { return !run().UIOpened && !run().AutoMove; });
+    EXPECT_EQ(run()._UserProfile->ActiveStep, at + option.Move) << "the answer's move ran";
+  }
+}
+
+TEST_F(RunStopScreens, ALevelStartedInDetentionOffersOneMoreChanceAndTheMarksFollow) {
+  start(30, scores(20, 20, 20, 0));
+  auto& over = find<M::DetentionOverUIController>();
+  ASSERT_EQ(run().shownScreen(), &over.gameObject());
+  ASSERT_NE(over.figure(), nullptr) << "the student's figure stands in the detention group";
+  EXPECT_EQ(over.figure()->layer(), screens::kPreviewLayer);
+  EXPECT_EQ(find<M::DetentionUIController>().lastDetentionCount(), 3);
+
+  tap(over.ContinueButton);
+  frames(1);
+  EXPECT_EQ(savedScore(P::Punishment), 1);
+  EXPECT_FALSE(over.gameObject().activeInHierarchy());
+  EXPECT_FALSE(run().UIOpened) << "the run goes on";
+  EXPECT_FALSE(over.DetentionOverGroup->activeInHierarchy());
+  frames(1);
+  EXPECT_EQ(find<M::DetentionUIController>().lastDetentionCount(), 2);
+}
+
+TEST_F(RunStopScreens, TheRecoveryRescuesTheRunOrRestartsIntoTheSadEnding) {
+  start(30, scores(20, 0, 20, 3));
+  auto& recover = find<M::RecoverUIController>();
+  ASSERT_EQ(run().shownScreen(), &recover.gameObject());
+  tap(recover.ContinueButton);
+  frames(1);
+  EXPECT_EQ(savedScore(P::Kindness), 20);
+  EXPECT_FALSE(run().UIOpened);
+
+  start(30, scores(20, 0, 20, 3));
+  frames(static_cast<int>(screens::kHeldBackSeconds * 60));
+  tap(find<M::RecoverUIController>().RestartButton);
+  EXPECT_EQ(engine.sceneName(), data::kSadEndingScene);
+  EXPECT_EQ(savedScore(P::Kindness), 0);
+}
+
+TEST_F(RunStopScreens, TheHudBanksNothingAtLoadingAndOpensThePanelAndTheBoostsOnAPress) {
+  start(30, scores(30, 20, 20, 3, 6));
+  frames(3);
+  EXPECT_EQ(saved().score(P::Diligence)->TempScore, 6) << "loading the level banks nothing";
+  for (auto* m : engine.findComponents<M::PersonalityManager>(true))
+    if (m->PersonalityType == P::Diligence) {
+      EXPECT_EQ(m->lastScore(), 36) << "the meter shows the running total";
+      tap(m->OpenButton);
+    }
+  auto& panel = find<M::PersonalityUIController>();
+  EXPECT_TRUE(panel.gameObject().activeInHierarchy());
+  EXPECT_EQ(*saved().score(P::Diligence), (PersonalityScore{P::Diligence, 36, 0}));
+  tap(panel.CloseButton);
+
+  for (auto* b : engine.findComponents<M::PersonalityBuyButton>(true))
+    if (b->PersonalityType == P::Punishment) tap(b->Button);
+  frames(1);
+  tap(find<M::PersonalityBuyUIController>().GetButton);
+  frames(1);
+  EXPECT_EQ(savedScore(P::Punishment), 4);
+}
+
+}  // namespace
