@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         return app::runSaveTool({options->toolArgs.begin() + 1, options->toolArgs.end()}, std::cout,
                                 std::cerr);
       if (options->toolArgs.front() == "check-content")
+        return app::runCheckContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
+                                        std::cout, std::cerr);
+      if (options->toolArgs.front() == "content")
         return app::runContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
                                    std::cout, std::cerr);
       std::cerr << "hallpass: unknown command \"" << options->toolArgs.front() << "\"\n"

@@ -32,9 +32,9 @@ constexpr const char* kSetupScene = "Setup";
 class LongestChapterRun {
  public:
   LongestChapterRun() : saves_(makeFolder()), engine_(platform::EngineConfig{1, saves_, true}) {
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack_ = data::loadContent(engine_, HALLPASS_CONTENT_DIR, components);
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack_ = data::loadContent(engine_, HALLPASS_CONTENT_DIR, rules);
     auto& texts = static_cast<platform::StringTable&>(engine_.localization());
     for (const auto& [key, text] : pack_->texts) texts.set(key, text);
     pickLongestChapter();

@@ -1,10 +1,15 @@
 #include "data/ContentLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
-#include <sstream>
+#include <set>
+#include <unordered_map>
 
 #include "data/ContentCheck.h"
 #include "data/ContentError.h"
@@ -43,8 +48,15 @@ std::optional<E> readEnum(ContentNode& node, const std::string& key, bool requir
   const std::string name = node.text(key);
   if (!node.json().at(key).is_string()) return std::nullopt;
   if (auto value = parse(name)) return value;
-  node.fieldFault(key, "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"; the " +
-                           kinds + " are: " + members);
+  NearestWord nearest(name, node.faults());
+  for (std::size_t at = 0; at < members.size();) {
+    const std::size_t end = std::min(members.find(", ", at), members.size());
+    nearest.consider(std::string_view(members).substr(at, end - at));
+    at = end + 2;
+  }
+  const std::string suggestion = nearest.phrase();
+  node.fieldFault(key, "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
+                           withChoices(suggestion, kinds + " are: " + members));
   return std::nullopt;
 }
 
@@ -59,80 +71,174 @@ std::optional<CharacterItem::ContainerName> parseContainer(std::string_view name
   return std::nullopt;
 }
 
-// Reads one pack folder into a pack, collecting faults.
+// Bigger files are refused unread (the pack's biggest is under 1 MiB).
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+
+// Reads one pack folder into a pack, collecting faults, then checks it.
 class PackReader {
  public:
-  PackReader(platform::Engine& engine, std::string dir, const TemplateComponents& components)
-      : engine_(engine), dir_(std::move(dir)), components_(components) {}
+  PackReader(platform::Engine& engine, std::string dir, const ContentRules& rules)
+      : engine_(engine), dir_(std::move(dir)), rules_(rules) {}
 
-  std::unique_ptr<ContentPack> read() {
+  ContentReport read() {
     pack_ = std::make_unique<ContentPack>();
     pack_->dir = dir_;
-    if (!fs::is_directory(dir_)) {
+    std::error_code error;
+    if (!fs::is_directory(dir_, error)) {
       faults_.add(dir_, "", "not a folder; a content pack is a folder holding catalog.json");
       return finish();
     }
-    for (const auto& name : filesIn("templates"))
-      withFile(name, [&](ContentNode& root) {
-        buildTemplateFile(engine_, root, components_, pack_->templates);
-      });
+    readTemplates();
     withFile(
-        "localization/en.json", [&](ContentNode& root) { readTexts(root); }, true);
+        kTextsFile, [&](ContentNode& root) { readTexts(root); }, true);
     withFile(
         "items.json", [&](ContentNode& root) { readItems(root); }, true);
     for (const auto& name : filesIn("chapters"))
       withFile(name, [&](ContentNode& root) { readChapter(root, name); });
     withFile(
         "catalog.json", [&](ContentNode& root) { readCatalog(root); }, true);
+    checkContent(*pack_, sources_, rules_, faults_);
     return finish();
   }
 
  private:
-  std::unique_ptr<ContentPack> finish() {
-    if (!faults_.empty()) throw ContentError(faults_.messages());
-    return std::move(pack_);
+  ContentReport finish() {
+    std::vector<ContentFault> faults = faults_.all();
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const ContentFault& a, const ContentFault& b) { return a.file < b.file; });
+    locateLines(faults);
+    return {std::move(pack_), std::move(faults)};
   }
 
-  // The .json files of a sub-folder, as "folder/name.json", sorted.
+  // The .json entries of a sub-folder, as "folder/name.json", sorted. Whether each is a file
+  // that can be read is for parseFile to say.
   std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(fs::path(dir_) / folder, error))
-      if (entry.is_regular_file() && entry.path().extension() == ".json")
-        names.push_back(folder + "/" + entry.path().filename().string());
+    fs::directory_iterator it(fs::path(dir_) / folder, error), end;
+    if (error && error != std::errc::no_such_file_or_directory)
+      faults_.add(folder, "", "the folder cannot be listed: " + error.message());
+    for (; !error && it != end; it.increment(error))
+      if (it->path().extension() == ".json")
+        names.push_back(folder + "/" + it->path().filename().string());
+    if (error && !names.empty())
+      faults_.add(folder, "", "the folder cannot be listed to the end: " + error.message());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  // Parses a file of the pack and hands its root to read; a file that cannot be read or
-  // parsed is a fault.
+  // The parsed contents of a file of the pack, or nullopt (with a fault unless an optional
+  // file is absent). Only regular files are opened: a pipe would block, a device never end.
+  std::optional<ContentJson> parseFile(const std::string& name, bool required) {
+    const fs::path path = fs::path(dir_) / name;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    std::string problem;
+    if (status.type() == fs::file_type::not_found) {
+      if (required) problem = "missing; every pack has this file";
+    } else if (error) {
+      problem = "cannot be read: " + error.message();
+    } else if (fs::is_directory(status)) {
+      problem = "is a folder named like a content file; only files are read here";
+    } else if (!fs::is_regular_file(status)) {
+      problem = "is not a regular file; content files are plain JSON files";
+    } else if (const auto size = fs::file_size(path, error); error || size > kMaxFileBytes) {
+      problem = error ? "cannot be read: " + error.message()
+                      : "is " + std::to_string(size >> 20) + " MiB; content files are at most " +
+                            std::to_string(kMaxFileBytes >> 20) + " MiB";
+    }
+    if (status.type() == fs::file_type::not_found || !problem.empty()) {
+      sources_.unreadableFiles.insert(name);
+      if (!problem.empty()) faults_.add(name, "", problem);
+      return std::nullopt;
+    }
+    auto text = readText(path);
+    if (!text) {
+      sources_.unreadableFiles.insert(name);
+      faults_.add(name, "", std::string("cannot be opened: ") + std::strerror(errno));
+      return std::nullopt;
+    }
+    auto root = parseContentJson(*text, name, faults_);
+    if (!root) sources_.unreadableFiles.insert(name);
+    return root;
+  }
+
+  static std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // Gives each finding the line of its place, for editors: a file that has findings is read
+  // once more (it parsed before, so it is a plain file of a bounded size). faults are grouped
+  // by file.
+  void locateLines(std::vector<ContentFault>& faults) const {
+    for (auto begin = faults.begin(); begin != faults.end();) {
+      const std::string& file = begin->file;
+      const auto end = std::find_if(begin, faults.end(),
+                                    [&](const ContentFault& fault) { return fault.file != file; });
+      std::set<std::string> pointers;
+      for (auto it = begin; it != end; ++it)
+        if (!it->pointer.empty()) pointers.insert(it->pointer);
+      const fs::path path = fs::path(dir_) / file;
+      std::error_code error;
+      if (!pointers.empty() && !sources_.unreadableFiles.count(file) &&
+          fs::is_regular_file(path, error)) {
+        if (const auto text = readText(path)) {
+          const auto lines = linesOf(*text, pointers);
+          for (auto it = begin; it != end; ++it)
+            if (auto line = lines.find(it->pointer); line != lines.end()) it->line = line->second;
+        }
+      }
+      begin = end;
+    }
+  }
+
+  // Hands the root of a file of the pack to read, when it parses.
   template <class Read>
   void withFile(const std::string& name, Read&& read, bool required = false) {
-    std::ifstream in(fs::path(dir_) / name, std::ios::binary);
-    if (!in) {
-      if (required) faults_.add(name, "", "missing; every pack has this file");
-      return;
+    if (auto root = parseFile(name, required)) {
+      ContentNode node(*root, name, "", faults_);
+      read(node);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ContentJson root;
-    try {
-      root = ContentJson::parse(text.str());
-    } catch (const ContentJson::parse_error& e) {
-      std::string what = e.what();
-      if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
-        what = what.substr(end + 2);
-      faults_.add(name, "", "not valid JSON: " + what);
-      return;
-    }
-    ContentNode node(root, name, "", faults_);
-    read(node);
+  }
+
+  // Templates may extend templates of other files, so every file is parsed first.
+  void readTemplates() {
+    std::vector<std::pair<std::string, ContentJson>> files;
+    for (const auto& name : filesIn("templates"))
+      if (auto root = parseFile(name, false)) files.emplace_back(name, std::move(*root));
+    auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
+    sources_.templateFiles = std::move(built.files);
+    sources_.extendedTemplates = std::move(built.extended);
+    unreadableTemplatesNote_ = unreadableTemplates();
+  }
+
+  // " (templates/x.json could not be read)": why a template may be missing.
+  std::string unreadableTemplates() const {
+    std::string files;
+    for (const auto& file : sources_.unreadableFiles)
+      if (file.rfind("templates/", 0) == 0) files += (files.empty() ? "" : ", ") + file;
+    return files.empty() ? "" : " (" + files + " could not be read)";
+  }
+
+  std::string noTemplate(const std::string& name) {
+    return "no template is called \"" + name + "\" in templates/*.json" +
+           didYouMean(name, pack_->templates, faults_, ItsKey()) + unreadableTemplatesNote_;
+  }
+
+  std::string noItem(const std::string& name) {
+    return "no item is called \"" + name + "\" in items.json" +
+           didYouMean(
+               name, pack_->items, faults_,
+               [](const CharacterItem& item) -> const std::string& { return item.ItemUniqName; }) +
+           (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
   platform::GameObject* templateRef(ContentNode& node, const std::string& key,
                                     const std::string& name) {
     if (platform::GameObject* found = pack_->templateNamed(name)) return found;
-    node.fieldFault(key, "no template is called \"" + name + "\" in templates/*.json");
+    node.fieldFault(key, noTemplate(name));
     return nullptr;
   }
 
@@ -154,7 +260,7 @@ class PackReader {
       if (platform::GameObject* found = pack_->templateNamed(name))
         out.push_back(found);
       else
-        element.fault("no template is called \"" + name + "\" in templates/*.json");
+        element.fault(noTemplate(name));
     }
     return out;
   }
@@ -189,7 +295,7 @@ class PackReader {
       item.AssetName = node.requiredText("AssetName").value_or("");
       item.ItemName = node.requiredText("ItemName").value_or("");
       item.ItemUniqName = node.requiredText("ItemUniqName").value_or("");
-      if (!item.ItemUniqName.empty() && pack_->itemNamed(item.ItemUniqName))
+      if (!item.ItemUniqName.empty() && itemsByName_.count(item.ItemUniqName))
         node.fieldFault("ItemUniqName", "another item is also called \"" + item.ItemUniqName +
                                             "\"; item names are unique");
       if (auto container = readEnum<CharacterItem::ContainerName>(
@@ -200,6 +306,7 @@ class PackReader {
       item.ObjectForFemale = templateField(node, "ObjectForFemale", true);
       node.rejectUnknownFields("an item");
       pack_->items.push_back(std::move(item));
+      itemsByName_.emplace(pack_->items.back().ItemUniqName, &pack_->items.back());
     }
   }
 
@@ -266,9 +373,9 @@ class PackReader {
     stop.Options = readOptions(node);
     if (node.has("CharacterItem")) {
       if (auto name = node.requiredText("CharacterItem")) {
-        stop.CharacterItem = pack_->itemNamed(*name);
-        if (!stop.CharacterItem)
-          node.fieldFault("CharacterItem", "no item is called \"" + *name + "\" in items.json");
+        auto item = itemsByName_.find(*name);
+        stop.CharacterItem = item == itemsByName_.end() ? nullptr : item->second;
+        if (!stop.CharacterItem) node.fieldFault("CharacterItem", noItem(*name));
       }
     } else {
       node.text("CharacterItem");
@@ -297,6 +404,7 @@ class PackReader {
       chapter.StopPoints.push_back(readStopPoint(stop));
     root.rejectUnknownFields("a chapter");
     pack_->chapters.push_back(std::move(chapter));
+    chaptersByName_.emplace(pack_->chapters.back().AssetName, &pack_->chapters.back());
   }
 
   std::vector<const Chapter*> levelList(ContentNode& root, const std::string& key) {
@@ -308,11 +416,17 @@ class PackReader {
         continue;
       }
       const std::string name = element.json().get<std::string>();
-      if (const Chapter* chapter = pack_->chapterNamed(name))
-        out.push_back(chapter);
-      else
-        element.fault("no chapter is called \"" + name + "\": there is no chapters/" + name +
-                      ".json");
+      const std::string file = "chapters/" + name + ".json";
+      if (auto chapter = chaptersByName_.find(name); chapter != chaptersByName_.end()) {
+        out.push_back(chapter->second);
+      } else if (sources_.unreadableFiles.count(file)) {
+        sources_.levelListsIncomplete = true;  // the file's own faults say why
+      } else {
+        element.fault(
+            "no chapter is called \"" + name + "\": there is no " + file +
+            didYouMean(name, pack_->chapters, faults_,
+                       [](const Chapter& c) -> const std::string& { return c.AssetName; }));
+      }
     }
     return out;
   }
@@ -388,27 +502,42 @@ class PackReader {
 
   platform::Engine& engine_;
   std::string dir_;
-  const TemplateComponents& components_;
+  const ContentRules& rules_;
   ContentFaults faults_;
+  ContentSources sources_;
+  std::string unreadableTemplatesNote_;
+  // The records read so far by name, so that looking names up stays linear in the pack.
+  std::unordered_map<std::string, const CharacterItem*> itemsByName_;
+  std::unordered_map<std::string, const Chapter*> chaptersByName_;
   std::unique_ptr<ContentPack> pack_;
 };
 
 }  // namespace
 
-std::unique_ptr<ContentPack> readContent(platform::Engine& engine, const std::string& dir,
-                                         const TemplateComponents& components) {
-  return PackReader(engine, dir, components).read();
+bool ContentReport::hasErrors() const { return errorCount() > 0; }
+
+std::size_t ContentReport::errorCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      faults.begin(), faults.end(), [](const ContentFault& fault) { return fault.isError(); }));
+}
+
+ContentReport inspectContent(platform::Engine& engine, const std::string& dir,
+                             const ContentRules& rules) {
+  return PackReader(engine, dir, rules).read();
 }
 
 std::unique_ptr<ContentPack> loadContent(platform::Engine& engine, const std::string& dir,
-                                         const TemplateComponents& components) {
-  auto pack = readContent(engine, dir, components);
-  if (auto problems = checkContent(*pack); !problems.empty()) throw ContentError(problems);
-  return pack;
+                                         const ContentRules& rules) {
+  ContentReport report = inspectContent(engine, dir, rules);
+  if (!report.hasErrors()) return std::move(report.pack);
+  std::vector<ContentFault> errors;
+  for (auto& fault : report.faults)
+    if (fault.isError()) errors.push_back(std::move(fault));
+  throw ContentError(std::move(errors));
 }
 
 std::unique_ptr<ContentPack> loadContent(platform::Engine& engine, const std::string& dir) {
-  return loadContent(engine, dir, TemplateComponents());
+  return loadContent(engine, dir, ContentRules());
 }
 
 }  // namespace data

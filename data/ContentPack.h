@@ -85,6 +85,7 @@ class ContentPack {
   static std::string lookName(Vantorel::Helpers::ProfileType profile, bool male);
   ProfileLook& look(Vantorel::Helpers::ProfileType profile, bool male);
   const ProfileLook& look(Vantorel::Helpers::ProfileType profile, bool male) const;
+  const std::array<ProfileLook, 6>& looks() const { return looks_; }
 
   const std::vector<const Vantorel::Content::Chapter*>& levels(bool male) const {
     return male ? SchoolLevelsForMale : SchoolLevelsForFemale;

@@ -1,13 +1,388 @@
 #include "data/ContentReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace data {
 
+namespace {
+
+std::string placeKey(const std::string& file, const std::string& pointer) {
+  return file + '\0' + pointer;
+}
+
+}  // namespace
+
 void ContentFaults::add(const std::string& file, const std::string& pointer,
                         const std::string& what) {
-  messages_.push_back(file + (pointer.empty() ? "" : " " + pointer) + ": " + what);
+  append({ContentFault::Severity::Error, file, pointer, what});
+}
+
+void ContentFaults::warn(const std::string& file, const std::string& pointer,
+                         const std::string& what) {
+  append({ContentFault::Severity::Warning, file, pointer, what});
+}
+
+void ContentFaults::append(ContentFault fault) {
+  if (fault.isError()) {
+    ++errors_;
+    // The place and each of its parents, so that hasErrorWithin is one lookup.
+    std::string place = fault.pointer;
+    while (errorPlaces_.insert(placeKey(fault.file, place)).second && !place.empty())
+      place.erase(place.rfind('/'));
+  }
+  faults_.push_back(std::move(fault));
+}
+
+bool ContentFaults::hasErrorWithin(const std::string& file, const std::string& pointer) const {
+  return errorPlaces_.count(placeKey(file, pointer)) != 0;
+}
+
+std::vector<std::string> ContentFaults::messages() const {
+  std::vector<std::string> out;
+  for (const auto& fault : faults_) out.push_back(fault.text());
+  return out;
+}
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Edits (insert, delete, change, swap two neighbours; case is free) that turn a into b, or
+// limit + 1 when there are more than limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  const std::size_t n = a.size(), m = b.size();
+  if ((n > m ? n - m : m - n) > limit) return limit + 1;
+  std::vector<std::size_t> before(m + 1), previous(m + 1), current(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= n; ++i) {
+    current[0] = i;
+    std::size_t rowBest = current[0];
+    for (std::size_t j = 1; j <= m; ++j) {
+      const bool same = lower(a[i - 1]) == lower(b[j - 1]);
+      std::size_t d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + !same});
+      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) &&
+          lower(a[i - 2]) == lower(b[j - 1]))
+        d = std::min(d, before[j - 2] + 1);
+      current[j] = d;
+      rowBest = std::min(rowBest, d);
+    }
+    if (rowBest > limit) return limit + 1;
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return previous[m];
+}
+
+}  // namespace
+
+NearestWord::NearestWord(std::string_view word, ContentFaults& faults)
+    : word_(word),
+      limit_(word.size() < 4   ? 1
+             : word.size() < 9 ? 2
+                               : 3),
+      bestDistance_(limit_ + 1),
+      budget_(&faults.suggestionBudget()) {}
+
+void NearestWord::consider(std::string_view candidate) {
+  if (*budget_ == 0 || candidate == word_) return;
+  --*budget_;
+  const std::size_t d = editDistance(word_, candidate, limit_);
+  // A word of one or two letters is "close" to everything of its length; keep those out.
+  if (d < bestDistance_ && d < word_.size()) {
+    bestDistance_ = d;
+    best_ = candidate;
+  }
+}
+
+std::string withChoices(const std::string& suggestion, const std::string& choices) {
+  return (suggestion.empty() ? "; the " : suggestion + " The ") + choices;
+}
+
+std::string NearestWord::phrase() const {
+  return best_.empty() ? std::string() : "; did you mean \"" + best_ + "\"?";
+}
+
+namespace {
+
+// The line of the last character the parser has read but one (after a number it has read the
+// character that ends it, which may be a line break), counted as it goes: the text is
+// scanned once.
+class LineCounter {
+ public:
+  LineCounter(std::string_view text, const char* const* readUpTo)
+      : text_(text), readUpTo_(readUpTo) {}
+
+  std::size_t reached() {
+    const auto read = static_cast<std::size_t>(*readUpTo_ - text_.data());
+    const std::size_t upTo = read > 0 ? read - 1 : 0;
+    for (; counted_ < upTo && counted_ < text_.size(); ++counted_)
+      if (text_[counted_] == '\n') ++line_;
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  const char* const* readUpTo_;
+  std::size_t counted_ = 0;
+  std::size_t line_ = 1;
+};
+
+// Builds the value of a content file while the parser reads it, catching what a finished
+// value cannot show: a key given twice, and nesting past kMaxJsonDepth.
+class ContentJsonBuilder {
+ public:
+  using Json = ContentJson;
+  ContentJsonBuilder(std::string_view text, const char* const* readUpTo, const std::string& file,
+                     ContentFaults& faults)
+      : lines_(text, readUpTo), file_(file), faults_(faults) {}
+
+  Json& root() { return root_; }
+
+  bool null() { return place(Json(nullptr)); }
+  bool boolean(bool value) { return place(Json(value)); }
+  bool number_integer(Json::number_integer_t value) { return place(Json(value)); }
+  bool number_unsigned(Json::number_unsigned_t value) { return place(Json(value)); }
+  bool number_float(Json::number_float_t value, const Json::string_t&) {
+    return place(Json(value));
+  }
+  bool string(Json::string_t& value) { return place(Json(std::move(value))); }
+  bool binary(Json::binary_t& value) { return place(Json(std::move(value))); }
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_array() { return close(); }
+
+  bool key(Json::string_t& key) {
+    Frame& frame = frames_.back();
+    frame.duplicate = !frame.keys.insert(key).second;
+    frame.key = std::move(key);
+    if (frame.duplicate)
+      faults_.add(file_, pointerTo(frames_.size()),
+                  "the key \"" + frame.key + "\" is given twice in this object (again on line " +
+                      std::to_string(lines_.reached()) +
+                      "); give each key once (the first one is used)");
+    return true;
+  }
+
+  bool end_object() {
+    Frame& frame = frames_.back();
+    if (!frame.duplicates.empty()) dropDuplicates(frame);
+    return close();
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    std::string what = e.what();
+    if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
+      what = what.substr(end + 2);
+    faults_.add(file_, "", "not valid JSON: " + what);
+    return false;
+  }
+
+ private:
+  using Members = std::vector<std::pair<const std::string, Json>>;
+
+  struct Frame {
+    Json* container = nullptr;
+    std::size_t index = 0;  // arrays: the elements added so far
+    std::string key;        // objects: the member being read
+    bool duplicate = false;
+    std::unordered_set<std::string> keys;
+    std::vector<std::size_t> duplicates;  // member positions to drop at the end
+  };
+
+  // Adds value to the open container (members go straight to the end: the parser has already
+  // told every key apart, and looking each one up would make big objects slow).
+  Json* add(Json&& value) {
+    if (frames_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Frame& frame = frames_.back();
+    if (frame.container->is_array()) {
+      auto& elements = frame.container->get_ref<Json::array_t&>();
+      elements.push_back(std::move(value));
+      ++frame.index;
+      return &elements.back();
+    }
+    Members& members = frame.container->get_ref<Json::object_t&>();
+    members.emplace_back(frame.key, std::move(value));
+    if (frame.duplicate) frame.duplicates.push_back(members.size() - 1);
+    return &members.back().second;
+  }
+
+  bool place(Json&& value) { return add(std::move(value)), true; }
+
+  bool open(Json&& container) {
+    if (frames_.size() >= kMaxJsonDepth) {
+      faults_.add(file_, pointerTo(frames_.size()),
+                  "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
+                      std::to_string(lines_.reached()) + "); the file is not read further");
+      return false;
+    }
+    Frame frame;
+    frame.container = add(std::move(container));
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  static void dropDuplicates(Frame& frame) {
+    Members& members = frame.container->get_ref<Json::object_t&>();
+    Members kept;
+    kept.reserve(members.size() - frame.duplicates.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      if (next < frame.duplicates.size() && frame.duplicates[next] == i) {
+        ++next;
+        continue;
+      }
+      kept.emplace_back(members[i].first, std::move(members[i].second));
+    }
+    members.swap(kept);
+  }
+
+  // The pointer of the value being read in the first depth frames.
+  std::string pointerTo(std::size_t depth) const {
+    std::string pointer;
+    for (std::size_t i = 0; i < depth; ++i) {
+      const Frame& frame = frames_[i];
+      // Below the top, an array's element being read is the last one added.
+      const bool top = i + 1 == frames_.size();
+      pointer = frame.container->is_array() ? childPointer(pointer, frame.index - (top ? 0 : 1))
+                                            : childPointer(pointer, frame.key);
+    }
+    return pointer;
+  }
+
+  LineCounter lines_;
+  const std::string& file_;
+  ContentFaults& faults_;
+  Json root_;
+  std::vector<Frame> frames_;
+};
+
+// Reads text and notes how far the parser got, for the line of a fault.
+struct TrackedChars {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* at;
+  const char** readUpTo;
+
+  reference operator*() const { return *at; }
+  TrackedChars& operator++() {
+    *readUpTo = ++at;
+    return *this;
+  }
+  TrackedChars operator++(int) {
+    TrackedChars before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const TrackedChars& other) const { return at == other.at; }
+  bool operator!=(const TrackedChars& other) const { return at != other.at; }
+};
+
+// Notes the line where each wanted pointer's value begins, as the parser reads the text.
+class PointerLocator {
+ public:
+  using Json = ContentJson;
+  PointerLocator(std::string_view text, const char* const* readUpTo,
+                 const std::set<std::string>& wanted, std::map<std::string, std::size_t>& lines)
+      : lines_(text, readUpTo), wanted_(wanted), found_(lines) {}
+
+  bool null() { return value(); }
+  bool boolean(bool) { return value(); }
+  bool number_integer(Json::number_integer_t) { return value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return value(); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return value(); }
+  bool string(Json::string_t&) { return value(); }
+  bool binary(Json::binary_t&) { return value(); }
+  bool start_object(std::size_t) { return open(false); }
+  bool start_array(std::size_t) { return open(true); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(Json::string_t& key) {
+    pointer_.resize(frames_.back().length);
+    pointer_ = childPointer(pointer_, key);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  struct Frame {
+    std::size_t length;  // of the container's own pointer
+    bool array;
+    std::size_t index = 0;
+  };
+
+  bool value() {
+    if (!frames_.empty() && frames_.back().array) {
+      Frame& frame = frames_.back();
+      pointer_.resize(frame.length);
+      pointer_ = childPointer(pointer_, frame.index++);
+    }
+    if (wanted_.count(pointer_)) found_.emplace(pointer_, lines_.reached());
+    return true;
+  }
+  bool open(bool array) {
+    value();
+    frames_.push_back({pointer_.size(), array});
+    return true;
+  }
+  bool close() {
+    pointer_.resize(frames_.back().length);
+    frames_.pop_back();
+    return true;
+  }
+
+  LineCounter lines_;
+  const std::set<std::string>& wanted_;
+  std::map<std::string, std::size_t>& found_;
+  std::vector<Frame> frames_;
+  std::string pointer_;
+};
+
+}  // namespace
+
+std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
+                                            ContentFaults& faults) {
+  const char* readUpTo = text.data();
+  ContentJsonBuilder builder(text, &readUpTo, file, faults);
+  const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
+  if (!ContentJson::sax_parse(begin, end, &builder)) return std::nullopt;
+  return std::move(builder.root());
+}
+
+std::map<std::string, std::size_t> linesOf(std::string_view text,
+                                           const std::set<std::string>& pointers) {
+  std::set<std::string> wanted;
+  for (std::string pointer : pointers)
+    while (wanted.insert(pointer).second && !pointer.empty()) pointer.erase(pointer.rfind('/'));
+  std::map<std::string, std::size_t> found;
+  const char* readUpTo = text.data();
+  PointerLocator locator(text, &readUpTo, wanted, found);
+  const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
+  ContentJson::sax_parse(begin, end, &locator);
+  std::map<std::string, std::size_t> lines;
+  for (const auto& pointer : pointers) {
+    std::string at = pointer;
+    for (auto it = found.find(at); it == found.end() && !at.empty(); it = found.find(at))
+      at.erase(at.rfind('/'));
+    if (auto it = found.find(at); it != found.end()) lines.emplace(pointer, it->second);
+  }
+  return lines;
 }
 
 std::string childPointer(const std::string& pointer, const std::string& key) {
@@ -235,12 +610,14 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
   if (!value_->is_object()) return;
+  std::string known;
+  for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
     if (read_.count(it.key())) continue;
-    std::string known;
-    for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
+    const std::string suggestion = didYouMean(it.key(), read_, *faults_);
     fieldFault(it.key(),
-               "unknown field of " + what + (known.empty() ? "" : "; the fields are: " + known));
+               "unknown field of " + what +
+                   (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
   }
 }
 

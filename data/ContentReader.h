@@ -1,16 +1,20 @@
 #pragma once
 // Reading content files: a JSON value together with its file and JSON pointer, so that every
 // fault can say where it is. Faults are collected, not thrown, so that one run reports all of
-// a file's faults; the loader throws ContentError with them at the end.
+// a pack's faults; the loader throws ContentError with the errors at the end.
 //
 // Component builders (TemplateComponents.h) read their fields through a ContentNode too.
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "data/ContentError.h"
 #include "platform/Color.h"
 #include "platform/Math.h"
 
@@ -19,17 +23,96 @@ namespace data {
 // Objects keep their file order (children of a template, for one).
 using ContentJson = nlohmann::ordered_json;
 
-// The messages gathered while reading a pack, in the order found.
+// Files nested deeper than this are refused before anything walks them (the pack's own files
+// need fewer than 20 levels).
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// The findings gathered while reading and checking a pack, in the order found. Every reading
+// fault is an error; the check adds warnings too.
 class ContentFaults {
  public:
-  // Adds "file pointer: what" ("file: what" at the top of the file).
+  // Adds an error "file:pointer: error: what" (pointer empty for the whole file).
   void add(const std::string& file, const std::string& pointer, const std::string& what);
-  const std::vector<std::string>& messages() const { return messages_; }
-  bool empty() const { return messages_.empty(); }
+  void warn(const std::string& file, const std::string& pointer, const std::string& what);
+  void append(ContentFault fault);
+
+  const std::vector<ContentFault>& all() const { return faults_; }
+  bool empty() const { return faults_.empty(); }
+  bool hasErrors() const { return errors_ > 0; }
+  // Whether an error was found at pointer or anywhere below it in file (pointer "" asks about
+  // the whole file), so that a check does not repeat it about a record that was misread.
+  bool hasErrorWithin(const std::string& file, const std::string& pointer) const;
+  // The texts of all findings.
+  std::vector<std::string> messages() const;
+
+  // Comparisons left for "did you mean" suggestions in this run: they cost a little each, and
+  // a pack with thousands of misspellings gets suggestions for the first ones only.
+  std::size_t& suggestionBudget() { return suggestionBudget_; }
 
  private:
-  std::vector<std::string> messages_;
+  std::vector<ContentFault> faults_;
+  std::size_t errors_ = 0;
+  std::unordered_set<std::string> errorPlaces_;  // "file\0pointer" of each error and its parents
+  std::size_t suggestionBudget_ = 200000;
 };
+
+// The candidate closest to a mistyped word (case and a few letters apart), for "did you mean".
+class NearestWord {
+ public:
+  NearestWord(std::string_view word, ContentFaults& faults);
+  void consider(std::string_view candidate);
+  // "; did you mean \"X\"?", or "" when nothing is close.
+  std::string phrase() const;
+
+ private:
+  std::string word_;
+  std::size_t limit_;
+  std::size_t bestDistance_;
+  std::string best_;
+  std::size_t* budget_;
+};
+
+// A suggestion followed by what the choices are: "; did you mean \"Box\"? The primitives are:
+// Box, ..." or, with no suggestion, "; the primitives are: Box, ...". choices starts with the
+// word after "the".
+std::string withChoices(const std::string& suggestion, const std::string& choices);
+
+// The name of a candidate: the candidate itself, or the key of a map's entry.
+struct ItsName {
+  template <class T>
+  const T& operator()(const T& name) const {
+    return name;
+  }
+};
+struct ItsKey {
+  template <class Entry>
+  const auto& operator()(const Entry& entry) const {
+    return entry.first;
+  }
+};
+
+// NearestWord over candidates, each named by name (a string, or a C string).
+template <class Range, class Name = ItsName>
+std::string didYouMean(std::string_view word, const Range& candidates, ContentFaults& faults,
+                       Name name = {}) {
+  NearestWord nearest(word, faults);
+  for (const auto& candidate : candidates) {
+    if (faults.suggestionBudget() == 0) break;
+    nearest.consider(name(candidate));
+  }
+  return nearest.phrase();
+}
+
+// The line of each pointer's value in text (a JSON file), or of its nearest parent that
+// exists: a pointer may name a field that is missing.
+std::map<std::string, std::size_t> linesOf(std::string_view text,
+                                           const std::set<std::string>& pointers);
+
+// Parses a content file's text. Reports, as errors of file: text that is not JSON, a key given
+// twice in one object (the first is kept), and nesting deeper than kMaxJsonDepth. Returns
+// nullopt when the text cannot be used at all.
+std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
+                                            ContentFaults& faults);
 
 // The JSON pointer of key under pointer, with '~' and '/' escaped as the format asks.
 std::string childPointer(const std::string& pointer, const std::string& key);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "data/TemplateResolver.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -29,9 +30,13 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
   if (auto parsed = parsePrimitive(primitive)) {
     renderer.primitive = *parsed;
   } else {
-    mesh.fieldFault("primitive",
-                    "unknown primitive \"" + primitive +
-                        "\"; the primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone");
+    NearestWord nearest(primitive, mesh.faults());
+    for (const auto& [text, value] : kPrimitives) nearest.consider(text);
+    const std::string suggestion = nearest.phrase();
+    mesh.fieldFault(
+        "primitive",
+        "unknown primitive \"" + primitive + "\"" +
+            withChoices(suggestion, "primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone"));
   }
   renderer.color = mesh.color("color", renderer.color);
   renderer.texture.id = mesh.text("texture");
@@ -48,10 +53,8 @@ void buildMesh(platform::GameObject& object, ContentNode& mesh) {
   mesh.rejectUnknownFields("a mesh");
 }
 
-}  // namespace
-
-void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
-                       const TemplateComponents& components) {
+void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
+               const TemplateComponents& components, std::size_t depth) {
   if (!node.expectObject("an object node")) return;
   auto& transform = object.transform();
   transform.setLocalPosition(node.vec3("position", transform.localPosition()));
@@ -61,9 +64,12 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   object.setTag(node.text("tag"));
   if (auto mesh = node.field("mesh")) buildMesh(object, *mesh);
   if (auto children = node.field("children")) {
-    if (children->expectObject("the children (child name -> node)")) {
+    if (depth >= kMaxTemplateDepth) {
+      children->fault("children nested deeper than " + std::to_string(kMaxTemplateDepth) +
+                      " levels; these are not built");
+    } else if (children->expectObject("the children (child name -> node)")) {
       for (auto& [name, child] : children->members())
-        buildTemplateNode(engine, engine.create(name, &object), child, components);
+        buildNode(engine, engine.create(name, &object), child, components, depth + 1);
     }
   }
   // After the children, so that a component may refer to them.
@@ -73,18 +79,45 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
   node.rejectUnknownFields("an object node");
 }
 
-void buildTemplateFile(platform::Engine& engine, ContentNode& file,
-                       const TemplateComponents& components, TemplateMap& templates) {
-  if (!file.expectObject("template name -> node")) return;
-  for (auto& [name, node] : file.members()) {
-    if (templates.count(name)) {
-      node.fault("the template \"" + name + "\" is defined twice; the first definition is kept");
-      continue;
+}  // namespace
+
+void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, ContentNode& node,
+                       const TemplateComponents& components) {
+  buildNode(engine, object, node, components, 0);
+}
+
+BuiltTemplates buildTemplateFiles(platform::Engine& engine,
+                                  const std::vector<std::pair<std::string, ContentJson>>& files,
+                                  const TemplateComponents& components, TemplateMap& templates,
+                                  ContentFaults& faults) {
+  std::map<std::string, TemplateSource, std::less<>> sources;
+  std::vector<std::string> order;
+  for (const auto& [file, root] : files) {
+    if (!ContentNode(root, file, "", faults).expectObject("template name -> node")) continue;
+    for (const auto& [name, node] : root.items()) {
+      if (sources.emplace(name, TemplateSource{file, &node}).second)
+        order.push_back(name);
+      else
+        faults.add(file, childPointer("", name),
+                   "the template \"" + name + "\" is defined twice; the first definition is kept");
     }
+  }
+  TemplateResolver resolver(sources, faults);
+  BuiltTemplates built;
+  for (const auto& name : order) {
+    built.files.emplace(name, sources.at(name).file);
+    const TemplateResolver::Resolved* resolved = resolver.resolve(name);
+    if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
+    ContentFaults found;
+    ContentNode node(resolved->node, "", "", found);
     buildTemplateNode(engine, root, node, components);
+    for (ContentFault fault : found.all())
+      if (TemplateResolver::locate(*resolved, fault)) faults.append(std::move(fault));
     templates.emplace(name, &root);
   }
+  built.extended = resolver.extended();
+  return built;
 }
 
 }  // namespace data

@@ -2,7 +2,10 @@
 // Object templates from the node format of docs/content.md, built into the engine as
 // template roots.
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/ContentReader.h"
 #include "data/TemplateComponents.h"
@@ -16,11 +19,23 @@ namespace data {
 
 using TemplateMap = std::map<std::string, platform::GameObject*, std::less<>>;
 
-// Builds each member of a template file (an object of template name -> node) as a template
-// root and adds it to templates. A name already in templates is a fault, and the first
-// definition stays.
-void buildTemplateFile(platform::Engine& engine, ContentNode& file,
-                       const TemplateComponents& components, TemplateMap& templates);
+// Levels of children a template may have; deeper ones are a fault and are not built (every
+// walk over a scene tree is recursive).
+inline constexpr std::size_t kMaxTemplateDepth = 32;
+
+// What building the templates learnt about them.
+struct BuiltTemplates {
+  std::map<std::string, std::string, std::less<>> files;  // template name -> its file
+  std::set<std::string, std::less<>> extended;            // templates another extends
+};
+
+// Builds every member of the template files (file name and its root: an object of template
+// name -> node), in file order, as template roots into templates, resolving extends
+// (TemplateResolver.h). A name already defined is a fault, and the first definition stays.
+BuiltTemplates buildTemplateFiles(platform::Engine& engine,
+                                  const std::vector<std::pair<std::string, ContentJson>>& files,
+                                  const TemplateComponents& components, TemplateMap& templates,
+                                  ContentFaults& faults);
 
 // Sets object's transform, flags, mesh and components from node, and builds its children
 // under it in file order.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "data/ContentPack.h"
@@ -52,6 +53,17 @@ bool looksLikePng(const std::string& path) {
          dimension(20) > 0;
 }
 
+// The ids of the PNG files in the pack's pictures/, for "did you mean".
+std::vector<std::string> pictureFileIds(const std::string& packDir) {
+  std::vector<std::string> ids;
+  std::error_code error;
+  std::filesystem::directory_iterator it(packDir + "/pictures", error), end;
+  for (; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".png") ids.push_back(it->path().stem().string());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 }  // namespace
 
 PictureSize drawnSize(PictureUse use) {
@@ -95,7 +107,10 @@ std::string picturePath(const std::string& packDir, const std::string& id) {
 
 void checkPictures(const ContentPack& pack, ContentFaults& faults) {
   std::set<std::string> seen;
+  std::optional<std::vector<std::string>> files;  // listed at the first missing picture
   for (const PictureMention& mention : pictureMentions(pack)) {
+    // A place reading found at fault already has its message.
+    if (faults.hasErrorWithin(mention.file, mention.pointer)) continue;
     if (!seen.insert(mention.id).second) continue;
     const std::string quoted = "\"" + mention.id + "\"";
     const std::string file = "pictures/" + mention.id + ".png";
@@ -105,10 +120,12 @@ void checkPictures(const ContentPack& pack, ContentFaults& faults) {
                  quoted +
                      " cannot be a picture id: an id names a file in pictures/, so it holds "
                      "only letters, digits, '-', '_' and '.' and does not start with '.'");
-    else if (!std::filesystem::is_regular_file(picturePath(pack.dir, mention.id), error))
+    else if (!std::filesystem::is_regular_file(picturePath(pack.dir, mention.id), error)) {
+      if (!files) files = pictureFileIds(pack.dir);
       faults.add(mention.file, mention.pointer,
-                 "the picture " + quoted + " has no file: expected " + file + " in the pack");
-    else if (!looksLikePng(picturePath(pack.dir, mention.id)))
+                 "the picture " + quoted + " has no file: expected " + file + " in the pack" +
+                     didYouMean(mention.id, *files, faults));
+    } else if (!looksLikePng(picturePath(pack.dir, mention.id)))
       faults.add(mention.file, mention.pointer,
                  "the picture " + quoted + " is not a PNG: " + file + " does not start as one");
   }

@@ -38,8 +38,9 @@ std::vector<PictureMention> pictureMentions(const ContentPack& pack);
 // The file of a picture id in the pack folder: <dir>/pictures/<id>.png.
 std::string picturePath(const std::string& packDir, const std::string& id);
 
-// Adds a fault, once per id at its first mention, for a picture id that cannot be a file
-// name, one with no file, and one whose file is not a PNG.
+// Adds an error, once per id at its first mention, for a picture id that cannot be a file
+// name, one with no file (with the nearest PNG of pictures/ as a suggestion), and one whose
+// file is not a PNG. A mention at a place reading already found at fault is passed over.
 void checkPictures(const ContentPack& pack, ContentFaults& faults);
 
 }  // namespace data

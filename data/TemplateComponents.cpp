@@ -71,11 +71,15 @@ GameObject* childReference(GameObject& object, ContentNode& fields, const std::s
     GameObject* next = at->findChild(name);
     if (!next) {
       std::string children;
-      for (const GameObject* c : at->children())
+      NearestWord nearest(name, fields.faults());
+      for (const GameObject* c : at->children()) {
         children += (children.empty() ? "" : ", ") + c->name();
-      fields.fieldFault(key,
-                        "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path +
-                            "\"); its children are: " + (children.empty() ? "none" : children));
+        nearest.consider(c->name());
+      }
+      fields.fieldFault(
+          key, "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path + "\")" +
+                   (children.empty() ? "; it has no children"
+                                     : withChoices(nearest.phrase(), "children are: " + children)));
       return nullptr;
     }
     at = next;
@@ -113,9 +117,10 @@ void TemplateComponents::buildComponent(platform::GameObject& object, ContentNod
   if (it == builders_.end()) {
     std::string known;
     for (const auto& name : typeNames()) known += (known.empty() ? "" : ", ") + name;
+    const std::string suggestion = didYouMean(type, typeNames(), entry.faults());
     entry.fieldFault("type", (type.empty() ? std::string("missing component type")
                                            : "unknown component type \"" + type + "\"") +
-                                 "; the types are: " + known);
+                                 withChoices(suggestion, "types are: " + known));
     return;
   }
   it->second(object, entry);

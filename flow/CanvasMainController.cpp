@@ -19,6 +19,11 @@ void CanvasMainController::onStart() {
   if (GearButton) GearButton->addAction([this] { SettingsUI->setActive(true); });
 }
 
+bool CanvasMainController::isMoving() const {
+  return GameDataController->UserData->KeyCount != KeyCount ||
+         GameDataController->SelectedProfile != SelectedProfile;
+}
+
 void CanvasMainController::onUpdate() {
   if (const int keys = GameDataController->UserData->KeyCount; keys != KeyCount) {
     KeyCount = keys;

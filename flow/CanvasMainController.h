@@ -33,6 +33,10 @@ class CanvasMainController : public platform::ComponentOf<CanvasMainController> 
 
   void remapReferences(platform::ReferenceMap& map) override;
 
+  // It only follows the key count and the profile: it moves while one differs from what it
+  // shows.
+  bool isMoving() const override;
+
  protected:
   void onStart() override;
   void onUpdate() override;

@@ -20,6 +20,10 @@ bool FeedbackController::followSceneStore() {
   return true;
 }
 
+bool FeedbackController::isMoving() const {
+  return GameDataController && GameDataController->UserData->HapticOff != lastState;
+}
+
 void FeedbackController::onUpdate() {
   if (!followSceneStore()) return;
   if (const bool off = GameDataController->UserData->HapticOff; off != lastState) {

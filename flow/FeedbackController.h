@@ -25,6 +25,10 @@ class FeedbackController : public platform::ComponentOf<FeedbackController> {
   // Sets every "Haptics" and "Scale" item below to the opposite of lastState.
   void SetHaptics();
 
+  // It only follows the haptics setting; a store that comes with a scene load comes in a
+  // frame that runs anyway.
+  bool isMoving() const override;
+
  protected:
   void onStart() override { followSceneStore(); }
   void onUpdate() override;

@@ -24,6 +24,8 @@ class JourneyUIController : public platform::ComponentOf<JourneyUIController>,
 
   void remapReferences(platform::ReferenceMap& map) override;
 
+  bool isMoving() const override { return !showsKeyCount(); }
+
  protected:
   void onStart() override;
   void onEnable() override;

@@ -10,6 +10,8 @@ class OnBoardingManager : public platform::ComponentOf<OnBoardingManager>, publi
  public:
   void remapReferences(platform::ReferenceMap& map) override { remapProfileChoice(map); }
 
+  bool isMoving() const override { return !showsKeyCount(); }
+
  protected:
   void onCreate() override;
   void onStart() override;

@@ -53,6 +53,10 @@ void ProfileChoice::addKeyAndSave() {
   GameDataController->SaveGame(GameDataController->UserData);
 }
 
+bool ProfileChoice::showsKeyCount() const {
+  return GameDataController->UserData->KeyCount == LastKeyValue;
+}
+
 void ProfileChoice::showKeyCount() {
   const int keys = GameDataController->UserData->KeyCount;
   if (keys == LastKeyValue) return;

@@ -83,6 +83,8 @@ class ProfileChoice {
   void setUpKeyOffer();
   // Each frame: the key count, written when it changed.
   void showKeyCount();
+  // Whether the key count shown is the one in the store: the screen rests while it is.
+  bool showsKeyCount() const;
   // Selects the profile and enters it.
   void chooseProfileAndEnter(const ProfileRef& profile);
   // With enough keys: pays, unlocks, selects and enters the profile; else changes nothing.

@@ -57,4 +57,10 @@ void registerGameScenes(platform::SceneRegistry& scenes, const data::ContentPack
   for (const auto& outdoor : pack.catalog.OutdoorScenes) add(outdoor, kOutdoorScene);
 }
 
+std::vector<std::string> gameSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : kSceneTable) names.emplace_back(entry.name);
+  return names;
+}
+
 }  // namespace flow

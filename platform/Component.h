@@ -43,6 +43,12 @@ class Component {
   // Enabled, not destroyed, and its object shown in a live scene.
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
+  bool hasStarted() const { return started_; }
+  // Whether the next frames may show something new because of this component: while no
+  // component moves and nothing else is due, a front end draws nothing (FrameDemand.h). A
+  // component with an onUpdate of its own moves, unless it overrides this to say when it
+  // rests; one without moves only until its first onUpdate has shown it has none.
+  virtual bool isMoving() const { return !updatesNothing_; }
 
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id);
@@ -70,7 +76,8 @@ class Component {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onStart() {}
-  virtual void onUpdate() {}
+  // Only a component without an onUpdate of its own runs this one.
+  virtual void onUpdate() { updatesNothing_ = true; }
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
   virtual void onDestroy() {}
@@ -88,6 +95,7 @@ class Component {
   bool startQueued_ = false;
   bool enabledCalled_ = false;
   bool destroyed_ = false;
+  bool updatesNothing_ = false;
   int routineCount_ = 0;
   std::size_t activeIndex_ = static_cast<std::size_t>(-1);
   std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);

@@ -65,6 +65,7 @@ class Input {
 
   // Delivers what was queued before this call (the engine's frame start).
   void dispatchQueued();
+  bool hasQueued() const { return !queued_.empty(); }
 
  private:
   struct Held {

@@ -81,7 +81,7 @@ struct FieldPlan {
 };
 
 struct ClassPlan {
-  const ClassSpec* spec = nullptr;
+  const ClassSpec* classSpec = nullptr;
   std::size_t record = 0;
   std::vector<FieldPlan> fields;
 };
@@ -110,17 +110,17 @@ class Encoder::Writer {
  public:
   explicit Writer(const Schema& schema) : schema_(schema), plans_(schema.classes.size()) {
     for (std::size_t c = 0; c < plans_.size(); ++c) {
-      const ClassSpec& spec = schema.classes[c];
+      const ClassSpec& classSpec = schema.classes[c];
       ClassPlan& plan = plans_[c];
-      plan.spec = &spec;
+      plan.classSpec = &classSpec;
       std::vector<std::string> names;
       std::vector<MemberType> types;
-      for (const Field& f : spec.fields) {
-        names.push_back(spec.autoProperties ? format::backingFieldName(f.name) : f.name);
+      for (const Field& f : classSpec.fields) {
+        names.push_back(classSpec.autoProperties ? format::backingFieldName(f.name) : f.name);
         types.push_back(typeOf(f));
         plan.fields.push_back(planField(f));
       }
-      plan.record = addRecord(Record::ClassWithMembersAndTypes, spec.name, names, types);
+      plan.record = addRecord(Record::ClassWithMembersAndTypes, classSpec.name, names, types);
     }
     slotIds_.resize(slots_.size());
     emptyArrayIds_.resize(records_.size());
@@ -255,7 +255,7 @@ class Encoder::Writer {
 
   const ClassPlan& planOf(const ClassSpec& rootClass) const {
     for (const ClassPlan& plan : plans_)
-      if (plan.spec == &rootClass) return plan;
+      if (plan.classSpec == &rootClass) return plan;
     fail(rootClass.name, "the root class is not one of the schema's classes");
   }
 
@@ -289,13 +289,13 @@ class Encoder::Writer {
 
   void writeObject(std::int32_t id, const ClassPlan& plan, const Object& object) {
     if (object.fields.size() != plan.fields.size())
-      fail(plan.spec->name, "expected " + std::to_string(plan.fields.size()) +
-                                " field values, got " + std::to_string(object.fields.size()));
+      fail(plan.classSpec->name, "expected " + std::to_string(plan.fields.size()) +
+                                     " field values, got " + std::to_string(object.fields.size()));
     classRecord(id, plan.record);
     for (std::size_t i = 0; i < plan.fields.size(); ++i) {
       const FieldPlan& f = plan.fields[i];
       const Value& v = object.fields[i];
-      const Where where{plan.spec->name, ".", f.field->name};
+      const Where where{plan.classSpec->name, ".", f.field->name};
       switch (f.field->kind) {
         case FieldKind::Boolean:
           out_.byte(expect<bool>(v, where, "a Boolean") ? 1 : 0);

@@ -18,6 +18,7 @@ class ParticleEffect : public ComponentOf<ParticleEffect> {
   // Seconds since the last play.
   float playTime() const { return playTime_; }
   int playCount() const { return plays_; }
+  bool isMoving() const override { return playing_; }
 
  protected:
   void onUpdate() override;

@@ -23,6 +23,9 @@ class RigidBody : public ComponentOf<RigidBody> {
   // World units per second, in world space.
   Vec3 velocity{0, 0, 0};
 
+  // Gravity or a velocity moves it.
+  bool isMoving() const override;
+
  protected:
   void onEnable() final;
   void onDisable() final;

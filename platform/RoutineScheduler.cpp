@@ -1,6 +1,7 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Component.h"
@@ -27,6 +28,29 @@ detail::RoutineFrame* firstUnstarted(detail::RoutineFrame& frame) {
   for (detail::RoutineFrame* child : frame.children)
     if (auto* unstarted = firstUnstarted(*child)) return unstarted;
   return nullptr;
+}
+
+// The soonest of the tree's leaves: a parent awaiting children waits for them.
+double leafSecondsUntilDue(const detail::RoutineFrame& frame) {
+  if (!frame.children.empty()) {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const detail::RoutineFrame* child : frame.children)
+      soonest = std::min(soonest, leafSecondsUntilDue(*child));
+    return soonest;
+  }
+  switch (frame.wait) {
+    case WaitKind::Seconds:
+      return std::max(0.0, frame.seconds - frame.elapsed);
+    case WaitKind::Until:
+    case WaitKind::While:
+      return std::numeric_limits<double>::infinity();
+    case WaitKind::NextFrame:
+    case WaitKind::EndOfFrame:
+    case WaitKind::Running:
+    case WaitKind::Children:  // handed on within this frame
+      return 0;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -172,6 +196,13 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
 std::size_t RoutineScheduler::liveCount() const {
   return static_cast<std::size_t>(
       std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return !slot->dead; }));
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& slot : slots_)
+    if (!slot->dead && slot->root) soonest = std::min(soonest, leafSecondsUntilDue(*slot->root));
+  return soonest;
 }
 
 void RoutineScheduler::compact() {

@@ -274,4 +274,10 @@ void TweenRunner::step(float frameTime) {
   arrivals_.clear();
 }
 
+bool TweenRunner::isPlayingAny() const {
+  const auto playing = [](const std::shared_ptr<TweenState>& t) { return t->isPlaying(); };
+  return std::any_of(tweens_.begin(), tweens_.end(), playing) ||
+         std::any_of(arrivals_.begin(), arrivals_.end(), playing);
+}
+
 }  // namespace platform

@@ -162,6 +162,8 @@ class TweenRunner {
   void add(std::shared_ptr<TweenState> tween);
   // The frame's tween pass.
   void step(float frameTime);
+  // Whether a tween plays, so the next pass moves something.
+  bool isPlayingAny() const;
 
  private:
   Log& log_;

@@ -95,6 +95,15 @@ void Character::onStart() {
   trigger->center = kTriggerCenter;
 }
 
+bool Character::isMoving() const {
+  if (!GameDataController || !Settings) return false;
+  const Models::UserProfile& profile = *GameDataController->SelectedProfile;
+  return (profile.CharacterItems && profile.CharacterItems->size() != _CharacterItems.size()) ||
+         (profile.PersonlityAwards &&
+          profile.PersonlityAwards->size() != _PersonlityAwards.size()) ||
+         LastAnimation != LastSettedAnimation;
+}
+
 void Character::onUpdate() {
   // A scene without a store or catalog was reported when the student started.
   if (!GameDataController || !Settings) return;

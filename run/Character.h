@@ -94,6 +94,10 @@ class Character : public platform::ComponentOf<Character> {
 
   void remapReferences(platform::ReferenceMap& map) override;
 
+  // It only follows the profile and the animation asked for: it moves while one of them
+  // differs from what it shows.
+  bool isMoving() const override;
+
  protected:
   void onStart() override;
   void onUpdate() override;

@@ -6,7 +6,6 @@
 
 #include "data/GameDataController.h"
 #include "data/LevelLine.h"
-#include "data/LevelLine.h"
 #include "data/SceneNames.h"
 #include "data/Settings.h"
 #include "platform/Animator.h"
@@ -210,6 +209,15 @@ GameObject* LevelAndCharacterController::FindObject(GameObject* parent, const st
 }
 
 // --- Movement ----------------------------------------------------------------------------
+
+bool LevelAndCharacterController::isMoving() const {
+  if (!StudentCharacter) return false;
+  if (LastMoveTime < TotalMoveTime) return true;  // steps still to count and show
+  if (PressLock) return false;
+  if (AutoMove || Sliding) return true;
+  return !pressHandler->gameObject().activeSelf() || pressHandler->isPressed != Pressed ||
+         (Pressed && !UIOpened);
+}
 
 void LevelAndCharacterController::onUpdate() {
   if (!StudentCharacter) return;

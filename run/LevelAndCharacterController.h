@@ -165,6 +165,10 @@ class LevelAndCharacterController
 
   void remapReferences(platform::ReferenceMap& map) override;
 
+  // The student moves on their own (an automatic move or a slide), while held down, and in
+  // the frame that follows a press or a release; standing, or locked, they rest.
+  bool isMoving() const override;
+
  protected:
   void onStart() override;
   void onUpdate() override;

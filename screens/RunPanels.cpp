@@ -58,12 +58,13 @@ GameObject& buildResultPanel(platform::SceneKit& kit, GameObject& canvas, std::s
 
 Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
   Hud hud;
-  // The chapter's progress between its icon and the next one's.
-  auto& bar = seeThroughPanel(kit, canvas, "TopBar", {0.5f, 1}, {0, 0},
+  // The chapter's progress between its icon and the next one's, along the bottom edge: the
+  // top of the screen belongs to the avatar, the keys and the gear.
+  auto& bar = seeThroughPanel(kit, canvas, "ProgressBar", {0.5f, 0}, {0, 0},
                               palette::kCard.withAlpha(0.92f), 56);
   auto& barRect = *bar.gameObject().getComponent<platform::RectTransform>();
-  barRect.offsetMin = {-340, -170};
-  barRect.offsetMax = {340, -34};
+  barRect.offsetMin = {-340, 34};
+  barRect.offsetMax = {340, 170};
   constexpr Vec2 icon{104, 104};
   hud.activeChapterIcon =
       &kit.rawImage(bar.gameObject(), "ActiveChepterIcon", {}, {78 / 680.0f, 0.5f}, icon);
@@ -90,7 +91,7 @@ Hud buildHud(platform::SceneKit& kit, GameObject& canvas) {
 }
 
 GameObject& buildTapAndHoldHint(platform::SceneKit& kit, GameObject& canvas) {
-  GameObject& hint = kit.group(canvas, "TapAndHoldUI", {0.5f, 0.2f}, {420, 300});
+  GameObject& hint = kit.group(canvas, "TapAndHoldUI", {0.5f, 0.3f}, {420, 300});
   text(kit, hint, "Hand", "👆", {0.5f, 0.68f}, {200, 180}, {150});
   auto& pill = seeThroughPanel(kit, hint, "Pill", {0.5f, 0.14f}, {360, 84},
                                palette::kInk.withAlpha(0.78f), 42);

@@ -15,6 +15,9 @@ packages=(
   # Tests and benchmarks; Mono runs the C# program that checks our save files against .NET's
   # binary formatter.
   libgtest-dev libgmock-dev libbenchmark-dev mono-mcs
+  # The budget run (bench/run): a display server of its own for the window, and xdpyinfo to
+  # see it is up.
+  xvfb x11-utils
   # The sound effects' script (scripts/make-sounds.sh).
   sox
 )

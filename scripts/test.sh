@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests every configuration: g++ release with the
-# whole suite, the game's libraries under em++, a minute of fuzzing of the save-file
-# decoders, and the suite again under clang's address and undefined-behaviour sanitizers.
+# whole suite and one short pass of the budget run, the game's libraries under em++, a minute
+# of fuzzing of the save-file decoders, and the suite again under clang's address and
+# undefined-behaviour sanitizers.
 # Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -34,6 +35,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$cores CTEST_PARALLEL_LEVEL=$cores
 
 section "install missing packages" bash scripts/setup.sh
 section "g++ release: build and test" cmake --workflow --preset release
+section "budget run, one short pass (no time is asserted)" bash bench/run --quick
 section "em++: build the game's libraries" cmake --workflow --preset wasm
 section "fuzz the save-file decoders for 60 s" bash scripts/fuzz.sh 60
 section "clang ASan+UBSan: build and test" cmake --workflow --preset asan

@@ -14,6 +14,8 @@ void DemoWalker::countPress() {
   if (counterText) counterText->text = "Presses: " + std::to_string(presses_);
 }
 
+bool DemoWalker::isMoving() const { return pressArea && pressArea->isHeld(); }
+
 void DemoWalker::onUpdate() {
   auto& t = gameObject().transform();
   if (pressArea && pressArea->isHeld()) {

@@ -21,6 +21,8 @@ class DemoWalker : public platform::ComponentOf<DemoWalker> {
 
   void countPress();
   int presses() const { return presses_; }
+  // The student walks only while the press area is held.
+  bool isMoving() const override;
 
  protected:
   void onUpdate() override;

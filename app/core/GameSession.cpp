@@ -1,10 +1,12 @@
 #include "app/core/GameSession.h"
 
 #include "app/core/ContentFolder.h"
+#include "app/core/DemoScene.h"
 #include "app/core/GameKits.h"
 #include "app/core/GameSetup.h"
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
+#include "flow/SceneTable.h"
 #include "platform/Input.h"
 #include "platform/StringTable.h"
 #include "run/RunTemplateComponents.h"
@@ -23,7 +25,7 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
       {static_cast<float>(options.width), static_cast<float>(options.height)});
   const std::string contentDir = contentDirFor(options);
   try {
-    session->content = data::loadContent(*session->engine, contentDir, templateComponents());
+    session->content = data::loadContent(*session->engine, contentDir, contentRules());
   } catch (const data::ContentError& fault) {
     error = "the content pack " + contentDir + " cannot be played:";
     for (const auto& message : fault.messages()) error += "\n  " + message;
@@ -45,10 +47,12 @@ std::unique_ptr<GameSession> startGameSession(const Options& options, std::strin
   return session;
 }
 
-data::TemplateComponents templateComponents() {
-  data::TemplateComponents components;
-  run::registerTemplateComponents(components);
-  return components;
+data::ContentRules contentRules() {
+  data::ContentRules rules;
+  run::registerTemplateComponents(rules.components);
+  rules.gameScenes = flow::gameSceneNames();
+  rules.gameScenes.push_back(kDemoSceneName);
+  return rules;
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 #include "app/core/Options.h"
 #include "data/ContentPack.h"
-#include "data/TemplateComponents.h"
+#include "data/ContentRules.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -26,8 +26,9 @@ struct GameSession {
 // line) or the start scene is unknown.
 std::unique_ptr<GameSession> startGameSession(const Options& options, std::string& error);
 
-// The component types content templates may use: the platform's and every layer's. A layer
-// with its own types registers them here.
-data::TemplateComponents templateComponents();
+// What the game brings to a content pack: the component types templates may use (the
+// platform's and every layer's; a layer with its own types registers them here) and the
+// scene names the game keeps for itself.
+data::ContentRules contentRules();
 
 }  // namespace app

@@ -22,17 +22,23 @@ bool parseInt(const std::string& text, long long min, long long max, long long& 
 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
+         "                [--frame-stats] [--draw-every-frame]\n"
          "       hallpass --headless [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "                [--size WxH] [--script FILE] [--record FILE] [--expect FILE]\n"
          "       hallpass --screenshot FILE [--frames N] [--size WxH] [--scene NAME] "
          "[--debug-panel]\n"
          "       hallpass save dump FILE | save check [DIR]\n"
-         "       hallpass check-content [DIR]\n"
+         "       hallpass check-content [--json] [--strict] [DIR]\n"
+         "       hallpass content print CHAPTER [DIR] | content stats [DIR]\n"
          "       hallpass --help\n"
          "The window plays the game. --headless reads driver commands (docs/driver.md) from\n"
          "standard input or --script and answers each with a line of JSON; --record writes the\n"
          "session's transcript and --expect compares the answers with one. --screenshot draws\n"
-         "N frames off screen and writes the last as a PNG.\n";
+         "N frames off screen and writes the last as a PNG. check-content lists every fault of\n"
+         "a content pack (docs/content.md); content print and stats show what a pack holds.\n"
+         "--frame-stats has the window log when its first frame showed and, every few seconds,\n"
+         "its frame rate and frame times; --draw-every-frame has it draw 60 frames a second even\n"
+         "while nothing moves, to see what a frame of a still screen costs.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -112,6 +118,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.height = static_cast<int>(h);
     } else if (arg == "--debug-panel") {
       options.debugPanel = true;
+    } else if (arg == "--frame-stats") {
+      options.frameStats = true;
+    } else if (arg == "--draw-every-frame") {
+      options.drawEveryFrame = true;
     } else if (arg == "--scene") {
       const std::string* v = value("a scene name");
       if (!v) return std::nullopt;

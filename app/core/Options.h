@@ -22,6 +22,8 @@ struct Options {
   int height = 1280;
   std::string scene;                  // start in this scene instead of the game's first
   bool debugPanel = false;            // screenshot: with the debug panel open
+  bool frameStats = false;            // window: log the frame rate and frame times
+  bool drawEveryFrame = false;        // window: draw even while nothing moves
   std::vector<std::string> toolArgs;  // tool: the words after the executable's name
 };
 

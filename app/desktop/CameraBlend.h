@@ -24,6 +24,8 @@ class CameraBlend {
 
   // The view for this frame, frameTime seconds after the last one.
   View update(const platform::VirtualCamera* live, float frameTime);
+  // A blend is under way: the next frames show the view moving.
+  bool isBlending() const { return elapsed_ < kBlendSeconds; }
 
  private:
   const platform::VirtualCamera* camera_ = nullptr;

@@ -1,14 +1,21 @@
 #include "app/desktop/Desktop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "app/core/ContentFolder.h"
 #include "app/core/GameSession.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/DesktopKits.h"
+#include "app/desktop/FrameStats.h"
 #include "app/desktop/HapticFlash.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PointerInput.h"
@@ -19,11 +26,21 @@
 #include "app/desktop/Window.h"
 #include "platform/AdsKit.h"
 #include "platform/Engine.h"
+#include "platform/FrameDemand.h"
 #include "platform/Input.h"
 
 namespace app {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Read as the program starts, for the time to the first frame.
+const Clock::time_point kProgramStart = Clock::now();
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 // Everything that draws, made once the GL context exists.
 struct FrontEnd {
@@ -38,14 +55,18 @@ struct FrontEnd {
   // The widgets are laid out once, by the engine's input: what is drawn is what presses hit.
   void drawFrame(platform::Engine& engine, float frameTime) {
     const platform::Vec2 screen = window->drawableSize();
-    scene->draw(engine, screen, frameTime, *pictures);
     engine.input().setScreenSize(screen);
-    ui->draw(engine.input().layOut(), screen, *pictures, *texts);
+    const auto& widgets = engine.input().layOut();
+    const auto backdrop = UiRenderer::lastBackdrop(widgets, screen);
+    scene->draw(engine, screen, frameTime, *pictures, backdrop.has_value());
+    ui->draw(widgets, screen, *pictures, *texts, backdrop.value_or(0));
     haptics.draw(*ui, screen, frameTime);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
     texts->endFrame();
   }
+  // Whether the front end itself has more to show: a camera blend or a haptic flash under way.
+  bool isMoving() const { return scene->isBlending() || haptics.isFlashing(); }
 };
 
 std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, std::string& error) {
@@ -55,6 +76,8 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   settings.height = options.height;
   settings.offscreen = offscreen;
   settings.resizable = !offscreen;
+  // Frame times are measured without waiting for vsync; the loop keeps the pace.
+  settings.vsync = !options.frameStats;
   fe->window = Window::open(settings, error);
   if (!fe->window) return nullptr;
   const bool es = fe->window->isEs();
@@ -133,6 +156,46 @@ int startRun(const Options& options, bool offscreen, Run& run) {
   return 0;
 }
 
+// The first frames drawn with multisampling are timed to the end of their drawing (the GPU's
+// part too); when their median misses the frame budget, the scene takes the edge pass.
+class MultisampleBudget {
+ public:
+  static constexpr std::size_t kFrames = 60;
+
+  bool isWatching(const SceneTarget& target) const {
+    return !decided_ && target.smoothing() == SceneTarget::Smoothing::Multisample;
+  }
+  void recordFrame(double work, SceneTarget& target) {
+    times_.push_back(work);
+    if (times_.size() < kFrames) return;
+    decided_ = true;
+    std::nth_element(times_.begin(), times_.begin() + kFrames / 2, times_.end());
+    const double median = times_[kFrames / 2];
+    if (median <= kFrameBudget) return;
+    char reason[120];
+    std::snprintf(reason, sizeof reason,
+                  "frames took a median %.1f ms with multisampling, over the budget of %.0f ms",
+                  median * 1000, kFrameBudget * 1000);
+    target.useEdgePass(reason);
+    std::cerr << "hallpass: anti-aliasing: " << target.choice() << "\n";
+  }
+
+ private:
+  std::vector<double> times_;
+  bool decided_ = false;
+};
+
+// Sleeps until an event comes or the deadline passes (with none, until an event).
+void waitForEvent(std::optional<Clock::time_point> deadline) {
+  if (!deadline) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  // Whole milliseconds, rounded up: a wake before a due time would make a frame for nothing.
+  const double left = std::ceil(secondsBetween(Clock::now(), *deadline) * 1000);
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, 1e9)));
+}
+
 }  // namespace
 
 int runDesktop(const Options& options) {
@@ -141,23 +204,66 @@ int runDesktop(const Options& options) {
   auto& fe = run.fe;
   auto& engine = run.session->engine;
   setUpDesktopKits(*engine, options, fe->haptics);
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  float frameTime = 1.0f / static_cast<float>(std::max(1, engine->targetFrameRate()));
-  while (handleEvents(*fe, *engine)) {
+  // Events nothing reads would wake a resting screen for nothing.
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_KEYUP})
+    SDL_EventState(type, SDL_IGNORE);
+  const auto frameDuration = [&] {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, engine->targetFrameRate())));
+  };
+  SceneTarget& sceneTarget = fe->scene->target();
+  std::cerr << "hallpass: anti-aliasing: " << sceneTarget.choice() << "\n";
+  MultisampleBudget budget;
+  FrameStats stats;
+  bool firstFrame = true;
+  // The wall time the game clock stands at; the first frame steps one frame.
+  Clock::time_point clockAt = Clock::now() - frameDuration();
+  // When the next frame is due while frames follow one another: a frame late by less than
+  // a frame is made up by the next ones, so the rate holds on average.
+  Clock::time_point nextFrame = clockAt;
+  for (;;) {
+    const bool rest = !firstFrame && !options.drawEveryFrame && !fe->isMoving();
+    if (const double due = rest ? platform::secondsUntilNextFrame(*engine) : 0; due > 0) {
+      waitForEvent(due == platform::kNoFrameDue
+                       ? std::nullopt
+                       : std::optional(clockAt + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(due))));
+      nextFrame = Clock::now();
+    }
+    const Clock::time_point start = Clock::now();
+    const double elapsed = secondsBetween(clockAt, start);
+    clockAt = start;
+    // What is beyond one capped frame passes first, so the input that woke the window comes
+    // in the frame that is drawn.
+    const float frameTime = std::min(kMaxFrameTime, static_cast<float>(elapsed));
+    platform::stepThrough(*engine, elapsed - frameTime, kMaxFrameTime);
+    if (!handleEvents(*fe, *engine)) break;
     engine->step(frameTime);
     fe->drawFrame(*engine, frameTime);
+    if (budget.isWatching(sceneTarget)) {
+      glFinish();
+      budget.recordFrame(secondsBetween(start, Clock::now()), sceneTarget);
+    }
     fe->window->swap();
-    // Vsync may be missing or may not wait (some drivers): sleep out what is left.
-    const double target = 1.0 / std::max(1, engine->targetFrameRate());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                         static_cast<double>(ticksPerSecond);
-    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
-    const Uint64 now = SDL_GetPerformanceCounter();
-    frameTime = std::min(kMaxFrameTime, static_cast<float>(static_cast<double>(now - last) /
-                                                           static_cast<double>(ticksPerSecond)));
-    last = now;
+    const Clock::time_point made = Clock::now();
+    if (options.frameStats) {
+      if (firstFrame)
+        std::cerr << "hallpass: first frame shown "
+                  << static_cast<long>(secondsBetween(kProgramStart, made) * 1000)
+                  << " ms after the program started (" << fe->window->describeContext() << ")\n";
+      if (const auto report =
+              stats.recordFrame(secondsBetween(start, made), secondsBetween(kProgramStart, made)))
+        std::cerr << "hallpass: " << *report << "\n";
+    }
+    firstFrame = false;
+    // Vsync may be missing or may not wait (some drivers): sleep out the rest of the frame.
+    nextFrame = std::max(nextFrame + frameDuration(), made - frameDuration());
+    std::this_thread::sleep_until(nextFrame);
   }
+  if (options.frameStats)
+    if (const std::string total = stats.wholeRun(secondsBetween(kProgramStart, Clock::now()));
+        !total.empty())
+      std::cerr << "hallpass: " << total << "\n";
   return 0;
 }
 

@@ -12,6 +12,7 @@ class HapticFlash {
   static constexpr float kSeconds = 0.18f;
 
   void pulse() { left_ = kSeconds; }
+  bool isFlashing() const { return left_ > 0; }
   // Draws the flash as it is now and lets frameTime of it pass.
   void draw(UiRenderer& ui, platform::Vec2 screen, float frameTime);
 

@@ -1,6 +1,9 @@
 #include "app/desktop/MeshBuilder.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/Math.h"
 
@@ -141,6 +144,60 @@ MeshData buildPrimitive(platform::Primitive primitive) {
     }
   }
   return std::move(b.mesh);
+}
+
+Vec3 primitiveHalfExtent(platform::Primitive primitive) {
+  switch (primitive) {
+    case platform::Primitive::Box:
+    case platform::Primitive::Sphere:
+      return {0.5f, 0.5f, 0.5f};
+    case platform::Primitive::Capsule:
+    case platform::Primitive::Cylinder:
+    case platform::Primitive::Cone:
+      return {0.5f, 1, 0.5f};
+    case platform::Primitive::Plane:
+      return {5, 0, 5};
+  }
+  return {0, 0, 0};
+}
+
+EdgeData buildEdges(const MeshData& mesh) {
+  const auto position = [&](std::uint32_t index) {
+    const float* v = &mesh.vertices[index * MeshData::kFloatsPerVertex];
+    return Vec3(v[0], v[1], v[2]);
+  };
+  // Places rounded to a hundred-thousandth name the vertices that share them.
+  std::map<std::array<long, 3>, std::uint32_t> places;
+  const auto place = [&](std::uint32_t index) {
+    const Vec3 p = position(index);
+    const std::array<long, 3> key{std::lround(p.x * 1e5f), std::lround(p.y * 1e5f),
+                                  std::lround(p.z * 1e5f)};
+    return places.emplace(key, index).first->second;
+  };
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<Vec3>> faces;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t corner[3] = {place(mesh.indices[t]), place(mesh.indices[t + 1]),
+                                     place(mesh.indices[t + 2])};
+    const Vec3 cross = glm::cross(position(corner[1]) - position(corner[0]),
+                                  position(corner[2]) - position(corner[0]));
+    if (glm::length(cross) < 1e-9f) continue;  // a sliver at a pole
+    const Vec3 normal = glm::normalize(cross);
+    for (int k = 0; k < 3; ++k) {
+      const auto [a, b] = std::minmax(corner[k], corner[(k + 1) % 3]);
+      faces[{a, b}].push_back(normal);
+    }
+  }
+  EdgeData edges;
+  for (const auto& [ends, normals] : faces) {
+    const Vec3 n = normals[0];
+    const Vec3 m = normals.size() == 2 ? normals[1] : -n;
+    if (glm::dot(n, m) > 0.9999f) continue;
+    const Vec3 a = position(ends.first), b = position(ends.second);
+    for (float end : {0.0f, 1.0f})
+      edges.vertices.insert(edges.vertices.end(),
+                            {a.x, a.y, a.z, b.x, b.y, b.z, n.x, n.y, n.z, m.x, m.y, m.z, end});
+  }
+  return edges;
 }
 
 }  // namespace app

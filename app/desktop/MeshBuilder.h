@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/MeshRenderer.h"
 
 namespace app {
@@ -17,5 +18,18 @@ struct MeshData {
 // cone 1 wide and 2 tall along y (the cone's tip at the top); sphere 1 wide; plane 10x10 in xz
 // facing up.
 MeshData buildPrimitive(platform::Primitive primitive);
+// Half the size of the box around a unit shape, which is centred on the origin.
+platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
+
+// The edges of a mesh that can show as an outline or a crease, as line vertices for the
+// edge pass (Shaders.h): per vertex both ends (3 + 3), the normals of the faces on either
+// side (3 + 3; a border's other normal is its face's negated) and which end it is (1).
+// Vertices at the same place count as one, so seams of texture coordinates are no edges;
+// edges between faces of one plane are left out.
+struct EdgeData {
+  static constexpr int kFloatsPerVertex = 13;
+  std::vector<float> vertices;
+};
+EdgeData buildEdges(const MeshData& mesh);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/desktop/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_access.hpp>
@@ -25,23 +26,6 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
-
-// The radius around its centre that holds each unit primitive (MeshBuilder's shapes).
-float boundingRadius(platform::Primitive primitive) {
-  switch (primitive) {
-    case platform::Primitive::Box:
-      return 0.87f;
-    case platform::Primitive::Sphere:
-      return 0.5f;
-    case platform::Primitive::Plane:
-      return 7.08f;
-    case platform::Primitive::Capsule:
-    case platform::Primitive::Cylinder:
-    case platform::Primitive::Cone:
-      break;
-  }
-  return 1.12f;
-}
 
 // The view's six planes, to leave out what cannot show.
 class Frustum {
@@ -73,32 +57,93 @@ float beadNoise(std::uint32_t i, std::uint32_t salt) {
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
+// Interleaved float attributes, each as (location, size) in order.
+void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attributes) {
+  GLsizei stride = 0;
+  for (const auto& [location, size] : attributes) stride += size;
+  std::size_t first = 0;
+  for (const auto& [location, size] : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE,
+                          stride * static_cast<GLsizei>(sizeof(float)),
+                          reinterpret_cast<const void*>(first * sizeof(float)));
+    first += static_cast<std::size_t>(size);
+  }
+}
+
 }  // namespace
+
+// The pixels the meshes may cover (GL's lower-left origin), from their bounding boxes, with
+// two pixels to spare for the edge pass; the whole screen once a box reaches behind the eye.
+class Renderer::ScreenBox {
+ public:
+  explicit ScreenBox(Vec2 screen) : screen_(screen) {}
+
+  void add(const platform::Mat4& toClip, Vec3 half) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec4 clip =
+          toClip * glm::vec4(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                             corner & 4 ? half.z : -half.z, 1);
+      if (clip.w <= kNear) {
+        lo_ = {0, 0};
+        hi_ = screen_;
+        return;
+      }
+      const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen_;
+      lo_ = glm::min(lo_, pixel);
+      hi_ = glm::max(hi_, pixel);
+    }
+  }
+  std::array<int, 4> region() const {
+    const Vec2 lo = glm::clamp(glm::floor(lo_) - 2.0f, Vec2(0), screen_);
+    const Vec2 hi = glm::clamp(glm::ceil(hi_) + 2.0f, Vec2(0), screen_);
+    return {static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x),
+            static_cast<int>(hi.y)};
+  }
+
+ private:
+  Vec2 screen_;
+  Vec2 lo_{1e9f, 1e9f};
+  Vec2 hi_{-1e9f, -1e9f};
+};
 
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer);
-  r->program_ = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error);
-  if (!r->program_) return nullptr;
-  auto at = [&](const char* name) { return glGetUniformLocation(r->program_, name); };
-  r->uModel_ = at("uModel");
-  r->uNormalMatrix_ = at("uNormalMatrix");
-  r->uViewProjection_ = at("uViewProjection");
-  r->uColor_ = at("uColor");
-  r->uTexture_ = at("uTexture");
-  r->uTextured_ = at("uTextured");
-  r->uEmission_ = at("uEmission");
-  r->uEye_ = at("uEye");
-  r->uSky_ = at("uSky");
+  for (const auto& variant : {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
+    MeshProgram& p = *variant.first;
+    p.id = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error, variant.second);
+    if (!p.id) return nullptr;
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.uModel = at("uModel");
+    p.uNormalMatrix = at("uNormalMatrix");
+    p.uViewProjection = at("uViewProjection");
+    p.uColor = at("uColor");
+    p.uTexture = at("uTexture");
+    p.uEmission = at("uEmission");
+    p.uEye = at("uEye");
+    p.uSky = at("uSky");
+  }
+  r->edgeProgram_ = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error);
+  if (!r->edgeProgram_) return nullptr;
+  auto at = [&](const char* name) { return glGetUniformLocation(r->edgeProgram_, name); };
+  r->uEdgeModel_ = at("uModel");
+  r->uEdgeNormalMatrix_ = at("uNormalMatrix");
+  r->uEdgeViewProjection_ = at("uViewProjection");
+  r->uEdgeEye_ = at("uEye");
+  r->uEdgeScreen_ = at("uScreen");
+  r->uEdgeScene_ = at("uScene");
+  r->uEdgeDepth_ = at("uDepth");
+  r->uEdgeNearFar_ = at("uNearFar");
   return r;
 }
 
 Renderer::~Renderer() {
   for (auto& [primitive, m] : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
+    for (GLuint* buffer : {&m.vbo, &m.ebo, &m.edgeVbo}) glDeleteBuffers(1, buffer);
     glDeleteVertexArrays(1, &m.vao);
+    glDeleteVertexArrays(1, &m.edgeVao);
   }
-  glDeleteProgram(program_);
+  for (GLuint program : {plain_.id, textured_.id, edgeProgram_}) glDeleteProgram(program);
 }
 
 const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
@@ -117,28 +162,31 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-  auto attribute = [&](GLuint index, GLint size, std::size_t firstFloat) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(firstFloat * sizeof(float)));
-  };
-  attribute(0, 3, 0);  // position
-  attribute(1, 3, 3);  // normal
-  attribute(2, 2, 6);  // texture coordinate
-  glBindVertexArray(0);
+  describeAttributes({{0, 3}, {1, 3}, {2, 2}});  // position, normal, texture coordinate
   m.indexCount = static_cast<GLsizei>(data.indices.size());
+
+  const EdgeData edges = buildEdges(data);
+  glGenVertexArrays(1, &m.edgeVao);
+  glGenBuffers(1, &m.edgeVbo);
+  glBindVertexArray(m.edgeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.edgeVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(edges.vertices.size() * sizeof(float)),
+               edges.vertices.data(), GL_STATIC_DRAW);
+  describeAttributes({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}});
+  m.edgeVertexCount = static_cast<GLsizei>(edges.vertices.size() / EdgeData::kFloatsPerVertex);
+  glBindVertexArray(0);
   return meshes_.emplace(primitive, m).first->second;
 }
 
-void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime,
-                    PictureCache& pictures) {
-  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, PictureCache& pictures,
+                    bool hidden) {
+  const CameraBlend::View view = camera_.update(engine.cameras().live(), frameTime);
+  if (hidden) return;
+  target_.begin(screen);
   glClearColor(kSky.x, kSky.y, kSky.z, 1);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const CameraBlend::View view = camera_.update(engine.cameras().live(), frameTime);
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, kNear, kFar) *
@@ -148,51 +196,65 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime,
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // planes are seen from both sides
   glDisable(GL_BLEND);
-  glUseProgram(program_);
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(uEye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(uSky_, kSky.x, kSky.y, kSky.z);
-  glUniform1i(uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
+  for (const MeshProgram* p : {&plain_, &textured_}) {
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(p->uEye, view.eye.x, view.eye.y, view.eye.z);
+    glUniform3f(p->uSky, kSky.x, kSky.y, kSky.z);
+    glUniform1i(p->uTexture, 0);
+  }
 
+  std::vector<Drawn> drawn;
+  ScreenBox box(screen);
   const Frustum frustum(viewProjection);
   for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false)) {
     if (!r->enabled() || r->gameObject().layer() == kPreviewLayer) continue;
     const platform::Mat4 model = r->gameObject().transform().worldMatrix();
     const Vec3 centre(model[3]);
-    const float reach = boundingRadius(r->primitive) * std::max({glm::length(glm::vec3(model[0])),
-                                                                 glm::length(glm::vec3(model[1])),
-                                                                 glm::length(glm::vec3(model[2]))});
+    const Vec3 half = primitiveHalfExtent(r->primitive);
+    const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
+                                                      glm::length(glm::vec3(model[1])),
+                                                      glm::length(glm::vec3(model[2]))});
     if (glm::length(centre - view.eye) > kFogEnd + reach || !frustum.mayShow(centre, reach))
       continue;
     const GlTexture* texture = pictures.find(r->texture);
-    glUniform1i(uTextured_, texture ? 1 : 0);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
-    drawMesh(model, r->primitive, r->color, r->emission);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const GpuMesh& m = drawMesh(texture ? textured_ : plain_, model, normalMatrix, r->primitive,
+                                r->color, r->emission);
+    drawn.push_back({model, normalMatrix, &m});
+    box.add(viewProjection * model, half);
   }
-  glUniform1i(uTextured_, 0);
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
     if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
-      drawParticles(*effect);
+      drawParticles(*effect, viewProjection, box);
   glBindVertexArray(0);
+  target_.present(box.region(), kSky);
+  if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
+    drawEdges(drawn, viewProjection, view.eye, screen);
 }
 
-void Renderer::drawMesh(const platform::Mat4& model, platform::Primitive primitive,
-                        platform::Color color, float emission) {
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(uColor_, color.r, color.g, color.b, color.a);
-  glUniform1f(uEmission_, emission);
+const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform::Mat4& model,
+                                            const glm::mat3& normalMatrix,
+                                            platform::Primitive primitive, platform::Color color,
+                                            float emission) {
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
+  glUniform1f(p.uEmission, emission);
   const GpuMesh& m = mesh(primitive);
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+  return m;
 }
 
 // Beads leave the effect's object one after another over its cycle, each for a short life: a
 // looping effect (a glow, running dust, flames) lets them drift up; a one-shot (sparkles,
-// confetti, water) throws them up and lets them fall.
-void Renderer::drawParticles(const platform::ParticleEffect& effect) {
+// confetti, water) throws them up and lets them fall. They are too small for the edge pass.
+void Renderer::drawParticles(const platform::ParticleEffect& effect,
+                             const platform::Mat4& viewProjection, ScreenBox& box) {
   constexpr int kBeads = 18;
   const float cycle = std::max(effect.duration, 0.3f);
   const float life = std::clamp(cycle * 0.6f, 0.4f, 1.0f);
@@ -214,11 +276,36 @@ void Renderer::drawParticles(const platform::ParticleEffect& effect) {
     const float size = 0.05f + 0.07f * (1 - age / life);
     const float shade = 0.85f + 0.3f * beadNoise(bead, salt + 29);
     const platform::Color c = effect.color;
+    const platform::Mat4 model = glm::scale(glm::translate(platform::Mat4(1), at), Vec3(size));
     drawMesh(
-        glm::scale(glm::translate(platform::Mat4(1), at), Vec3(size)), platform::Primitive::Sphere,
+        plain_, model, glm::mat3(1.0f / size), platform::Primitive::Sphere,
         {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), 1},
         0.7f);
+    box.add(viewProjection * model, primitiveHalfExtent(platform::Primitive::Sphere));
   }
+}
+
+void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
+                         Vec3 eye, Vec2 screen) {
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(edgeProgram_);
+  glUniformMatrix4fv(uEdgeViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3f(uEdgeEye_, eye.x, eye.y, eye.z);
+  glUniform2f(uEdgeScreen_, screen.x, screen.y);
+  glUniform2f(uEdgeNearFar_, kNear, kFar);
+  glUniform1i(uEdgeScene_, 0);
+  glUniform1i(uEdgeDepth_, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, target_.colorTexture());
+  for (const Drawn& d : drawn) {
+    glUniformMatrix4fv(uEdgeModel_, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(uEdgeNormalMatrix_, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+    glBindVertexArray(d.mesh->edgeVao);
+    glDrawArrays(GL_LINES, 0, d.mesh->edgeVertexCount);
+  }
+  glBindVertexArray(0);
 }
 
 }  // namespace app

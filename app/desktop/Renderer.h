@@ -2,9 +2,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/desktop/CameraBlend.h"
 #include "app/desktop/Gl.h"
+#include "app/desktop/SceneTarget.h"
 #include "platform/MeshRenderer.h"
 
 namespace platform {
@@ -18,10 +20,12 @@ class PictureCache;
 
 // Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive, through the
 // blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
-// small fountain of glowing beads in its colour. Objects on kPreviewLayer are left out of
-// the main view (they belong to preview viewports, which are not drawn yet), and so are
-// meshes wholly outside the view or lost in the fog. Scenes are authored left-handed (y up,
-// z forward, x to the right), and the view keeps that.
+// small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
+// screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
+// screen. Objects on kPreviewLayer are left out of the main view (they belong to preview
+// viewports, which are not drawn yet), and so are meshes wholly outside the view or lost in
+// the fog. Scenes are authored left-handed (y up, z forward, x to the right), and the view
+// keeps that.
 class Renderer {
  public:
   static constexpr int kPreviewLayer = 8;
@@ -30,26 +34,50 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  // Clears the screen (pixels) and draws the scene; frameTime moves the camera blend on.
+  // Draws the scene over the whole screen (pixels), unless it is hidden behind the widgets;
+  // frameTime moves the camera blend on either way.
   void draw(platform::Engine& engine, platform::Vec2 screen, float frameTime,
-            PictureCache& pictures);
+            PictureCache& pictures, bool hidden);
+  bool isBlending() const { return camera_.isBlending(); }
+  SceneTarget& target() { return target_; }
 
  private:
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    GLuint edgeVao = 0, edgeVbo = 0;
+    GLsizei edgeVertexCount = 0;
+  };
+  struct MeshProgram {
+    GLuint id = 0;
+    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uColor = -1, uTexture = -1,
+          uEmission = -1, uEye = -1, uSky = -1;
+  };
+  // A mesh as drawn this frame, for the edge pass.
+  struct Drawn {
+    platform::Mat4 model;
+    glm::mat3 normalMatrix;
+    const GpuMesh* mesh;
   };
   Renderer() = default;
   const GpuMesh& mesh(platform::Primitive primitive);
-  void drawMesh(const platform::Mat4& model, platform::Primitive primitive, platform::Color color,
-                float emission);
-  void drawParticles(const platform::ParticleEffect& effect);
+  // The pixels the scene may cover this frame.
+  class ScreenBox;
+  const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
+                          const glm::mat3& normalMatrix, platform::Primitive primitive,
+                          platform::Color color, float emission);
+  void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
+                     ScreenBox& box);
+  void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
+                 platform::Vec3 eye, platform::Vec2 screen);
 
-  GLuint program_ = 0;
-  GLint uModel_ = -1, uNormalMatrix_ = -1, uViewProjection_ = -1, uColor_ = -1, uTexture_ = -1,
-        uTextured_ = -1, uEmission_ = -1, uEye_ = -1, uSky_ = -1;
+  MeshProgram plain_, textured_;
+  GLuint edgeProgram_ = 0;
+  GLint uEdgeModel_ = -1, uEdgeNormalMatrix_ = -1, uEdgeViewProjection_ = -1, uEdgeEye_ = -1,
+        uEdgeScreen_ = -1, uEdgeScene_ = -1, uEdgeDepth_ = -1, uEdgeNearFar_ = -1;
   std::map<platform::Primitive, GpuMesh> meshes_;
   CameraBlend camera_;
+  SceneTarget target_;
 };
 
 }  // namespace app

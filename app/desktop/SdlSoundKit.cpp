@@ -25,7 +25,7 @@ SdlSoundKit::SdlSoundKit(std::string contentDir, platform::Log& log)
   want.samples = 512;
   want.callback = &SdlSoundKit::mix;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat_, 0);
   if (device_ == 0) {
     log_.warning(std::string("no sound: no audio device opens (") + SDL_GetError() + ")");
     return;
@@ -43,15 +43,16 @@ const std::vector<float>* SdlSoundKit::samples(const std::string& sound) {
     return it->second.empty() ? nullptr : &it->second;
   std::vector<float>& out = loaded_[sound];
   const std::string file = dir_ + sound + ".wav";
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fileFormat;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &fileFormat, &bytes, &length)) {
     log_.warning("the sound " + file + " cannot be played: " + SDL_GetError());
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec_.freq);
+  SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, 1,
+                    deviceFormat_.freq);
   std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
                             static_cast<std::size_t>(cvt.len_mult));
   std::copy(bytes, bytes + length, buffer.begin());

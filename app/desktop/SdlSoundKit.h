@@ -39,7 +39,7 @@ class SdlSoundKit : public platform::SoundKit {
   std::string dir_;
   platform::Log& log_;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec deviceFormat_{};
   std::map<std::string, std::vector<float>> loaded_;
   std::vector<Voice> voices_;  // touched only with the device locked
 };

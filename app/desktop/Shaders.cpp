@@ -26,34 +26,45 @@ void main() {
 )";
 
 // Soft daylight: a sky/ground ambient, a wrapped sun and a faint highlight, in linear
-// light, fading into the sky colour with distance. Emission blends towards the unlit colour.
+// light, fading into the sky colour with distance; emission blends towards the unlit colour.
+// Light is made linear by squaring and shown by a square root (gamma 2): a software renderer
+// runs every line for every pixel, and pow costs it several times as much. TEXTURED, defined
+// in the textured variant, tints by the picture (a branch on a uniform would sample in the
+// other one too).
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform float uEmission;
 uniform vec3 uEye;
 uniform vec3 uSky;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
 void main() {
   vec3 n = normalize(vNormal);
   vec4 base = uColor;
-  if (uTextured) base *= texture(uTexture, vUv);
-  vec3 albedo = toLinear(base.rgb);
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+  vec3 albedo = base.rgb * base.rgb;
   vec3 sun = normalize(vec3(-0.35, 0.85, -0.4));
   float wrapped = max((dot(n, sun) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(vec3(0.32, 0.30, 0.34), vec3(0.62, 0.68, 0.80), n.y * 0.5 + 0.5);
-  vec3 view = normalize(uEye - vWorld);
-  float highlight = pow(max(dot(n, normalize(sun + view)), 0.0), 32.0) * 0.12;
-  vec3 lit = albedo * (ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85) + highlight;
+  vec3 toEye = uEye - vWorld;
+  float h = max(dot(n, normalize(sun + normalize(toEye))), 0.0);
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;  // the 32nd power
+  vec3 lit = albedo * (ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85) + h * 0.12;
   lit = mix(lit, albedo, uEmission);
-  float fog = smoothstep(30.0, 90.0, length(uEye - vWorld));
-  lit = mix(lit, toLinear(uSky), fog);
-  fragColor = vec4(pow(lit, vec3(1.0 / 2.2)), base.a);
+  float fog = smoothstep(30.0, 90.0, length(toEye));
+  lit = mix(lit, uSky * uSky, fog);
+  fragColor = vec4(sqrt(lit), base.a);
 }
 )";
 
@@ -71,31 +82,108 @@ void main() {
 }
 )";
 
-// uRect is the quad; uShape the rounded rectangle inside it (relative x, y, width, height)
-// with uRadius corners and an edge uSoftness pixels wide (1 for crisp, more for shadows).
+// uRect is the quad; with SHAPED, uShape is the rounded rectangle inside it (relative x, y,
+// width, height) with uRadius corners and an edge uSoftness pixels wide (1 for crisp, more
+// for shadows); with TEXTURED, the texture over the quad tints the colour. Each variant
+// leaves out what it does not use, since a software renderer runs every line anyway.
 const char* const kWidgetFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
-uniform vec4 uShape;
 uniform vec4 uColor;
+#ifdef SHAPED
+uniform vec4 uShape;
 uniform float uRadius;
 uniform float uSoftness;
+#endif
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform bool uTextured;
+#endif
 out vec4 fragColor;
 void main() {
+  vec4 c = uColor;
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
+#ifdef SHAPED
   vec2 half_ = uShape.zw * 0.5;
   vec2 p = vLocal - uShape.xy - half_;
   float r = min(uRadius, min(half_.x, half_.y));
   vec2 q = abs(p) - half_ + vec2(r);
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  float coverage = clamp(0.5 - d / uSoftness, 0.0, 1.0);
-  vec4 c = uColor;
-  if (uTextured) c *= texture(uTexture, vUv);
-  fragColor = vec4(c.rgb, c.a * coverage);
+  c.a *= clamp(0.5 - d / uSoftness, 0.0, 1.0);
+#endif
+  fragColor = c;
 }
 )";
 
+// The edge pass: every edge of a mesh as a line with the edge's two ends and the normals
+// of the faces on either side (a border has its face's normal negated on the other side).
+// An edge is drawn where it is an outline (one face turned towards the eye, the other away)
+// or a crease the eye sees (both towards, 20 degrees or more apart); the others, and those
+// with an end behind the eye, collapse outside the view. Attributes: 0 and 1 the ends,
+// 2 and 3 the normals, 4 which end this vertex is.
+const char* const kEdgeVertex = R"(
+layout(location = 0) in vec3 aFrom;
+layout(location = 1) in vec3 aTo;
+layout(location = 2) in vec3 aNormal;
+layout(location = 3) in vec3 aOtherNormal;
+layout(location = 4) in float aEnd;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uScreen;
+flat out vec4 vLine;
+void main() {
+  vec3 from = (uModel * vec4(aFrom, 1.0)).xyz;
+  vec3 to = (uModel * vec4(aTo, 1.0)).xyz;
+  vec3 toEye = uEye - 0.5 * (from + to);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 m = normalize(uNormalMatrix * aOtherNormal);
+  bool facing = dot(n, toEye) > 0.0;
+  bool otherFacing = dot(m, toEye) > 0.0;
+  bool shown = facing != otherFacing || (facing && otherFacing && dot(n, m) < 0.94);
+  vec4 a = uViewProjection * vec4(from, 1.0);
+  vec4 b = uViewProjection * vec4(to, 1.0);
+  if (!shown || a.w < 0.01 || b.w < 0.01) {
+    gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+    vLine = vec4(0.0);
+    return;
+  }
+  gl_Position = aEnd < 0.5 ? a : b;
+  vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
+}
+)";
+
+// A pixel the line crosses is split by it: the part beyond the line belongs to the
+// neighbour across it, so the pixel takes that share of the neighbour's colour, in one
+// filtered read between the two. Only where the edge shows: not behind a nearer surface
+// (depths compared as distances, with room for the slope of a surface seen edge-on).
+const char* const kEdgeFragment = R"(
+flat in vec4 vLine;
+uniform sampler2D uScene;
+uniform sampler2D uDepth;
+uniform vec2 uScreen;
+uniform vec2 uNearFar;
+out vec4 fragColor;
+float distanceAt(float depth) {
+  float z = depth * 2.0 - 1.0;
+  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+void main() {
+  vec2 p = gl_FragCoord.xy;
+  vec2 a = vLine.xy;
+  vec2 d = vLine.zw - vLine.xy;
+  if (max(abs(d.x), abs(d.y)) < 0.5) discard;
+  float edge = distanceAt(gl_FragCoord.z);
+  if (distanceAt(texelFetch(uDepth, ivec2(p), 0).r) < edge * 0.97 - 0.02) discard;
+  bool lying = abs(d.x) >= abs(d.y);
+  float off = lying ? a.y + d.y * (p.x - a.x) / d.x - p.y : a.x + d.x * (p.y - a.y) / d.y - p.x;
+  if (abs(off) > 0.5) discard;
+  vec2 across = lying ? vec2(0.0, sign(off)) : vec2(sign(off), 0.0);
+  fragColor = texture(uScene, (p + across * (0.5 - abs(off))) / uScreen);
+}
+)";
 }  // namespace shaders
 
 namespace {
@@ -105,8 +193,9 @@ std::string versionLines(bool es) {
             : "#version 330 core\n";
 }
 
-GLuint compileStage(GLenum stage, bool es, const char* body, std::string& error) {
-  const std::string source = versionLines(es) + body;
+GLuint compileStage(GLenum stage, bool es, const std::string& defines, const char* body,
+                    std::string& error) {
+  const std::string source = versionLines(es) + defines + body;
   const char* text = source.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -126,10 +215,11 @@ GLuint compileStage(GLenum stage, bool es, const char* body, std::string& error)
 
 }  // namespace
 
-GLuint buildProgram(bool es, const char* vertex, const char* fragment, std::string& error) {
-  const GLuint vs = compileStage(GL_VERTEX_SHADER, es, vertex, error);
+GLuint buildProgram(bool es, const char* vertex, const char* fragment, std::string& error,
+                    const std::string& defines) {
+  const GLuint vs = compileStage(GL_VERTEX_SHADER, es, defines, vertex, error);
   if (!vs) return 0;
-  const GLuint fs = compileStage(GL_FRAGMENT_SHADER, es, fragment, error);
+  const GLuint fs = compileStage(GL_FRAGMENT_SHADER, es, defines, fragment, error);
   if (!fs) {
     glDeleteShader(vs);
     return 0;

@@ -10,18 +10,24 @@ namespace app {
 // "#version 300 es" with precision lines on OpenGL ES and the web).
 namespace shaders {
 
-// Lit meshes. Attributes: 0 position, 1 normal, 2 texture coordinate.
+// Lit meshes. Attributes: 0 position, 1 normal, 2 texture coordinate. "#define TEXTURED"
+// makes the variant tinted by a picture.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// Widgets: a unit quad placed on a pixel rectangle, a rounded, soft-edged rectangle mask and
-// an optional texture, tinted.
+// The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines.
+extern const char* const kEdgeVertex;
+extern const char* const kEdgeFragment;
+// Widgets: a unit quad placed on a pixel rectangle, tinted; "#define SHAPED" masks it with
+// a rounded, soft-edged rectangle and "#define TEXTURED" draws a texture over it.
 extern const char* const kWidgetVertex;
 extern const char* const kWidgetFragment;
 
 }  // namespace shaders
 
-// Compiles and links a program from two sources, with the version lines for the context.
-// Returns 0 and sets error (with the compiler's log) when a stage fails.
-GLuint buildProgram(bool es, const char* vertex, const char* fragment, std::string& error);
+// Compiles and links a program from two sources, with the version lines for the context and
+// then the defines ("#define NAME\n" lines). Returns 0 and sets error (with the compiler's
+// log) when a stage fails.
+GLuint buildProgram(bool es, const char* vertex, const char* fragment, std::string& error,
+                    const std::string& defines = "");
 
 }  // namespace app

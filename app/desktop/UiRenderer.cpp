@@ -24,6 +24,17 @@ ScreenRect moved(ScreenRect r, float dx, float dy) {
   return {r.x + dx, r.y + dy, r.width, r.height};
 }
 
+bool coversScreen(const ScreenRect& r, Vec2 screen) {
+  return r.x <= 0 && r.y <= 0 && r.x + r.width >= screen.x && r.y + r.height >= screen.y;
+}
+
+// An opaque panel of one colour, neither rounded nor pictured, that no shadow falls from.
+bool isPlainOpaquePanel(const platform::LaidOutWidget& w) {
+  const auto* image = w.object->getComponent<platform::Image>();
+  return image && image->enabled() && image->picture.empty() && image->cornerRadius <= 0 &&
+         image->color.a >= 1;
+}
+
 std::uint32_t rgbOf(Color c) {
   auto byte = [](float v) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -35,17 +46,21 @@ std::uint32_t rgbOf(Color c) {
 
 std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
   std::unique_ptr<UiRenderer> r(new UiRenderer);
-  r->program_ = buildProgram(es, shaders::kWidgetVertex, shaders::kWidgetFragment, error);
-  if (!r->program_) return nullptr;
-  auto at = [&](const char* name) { return glGetUniformLocation(r->program_, name); };
-  r->uRect_ = at("uRect");
-  r->uScreen_ = at("uScreen");
-  r->uShape_ = at("uShape");
-  r->uColor_ = at("uColor");
-  r->uRadius_ = at("uRadius");
-  r->uSoftness_ = at("uSoftness");
-  r->uTextured_ = at("uTextured");
-  r->uTexture_ = at("uTexture");
+  const char* defines[kVariants] = {"#define SHAPED\n", "#define TEXTURED\n",
+                                    "#define SHAPED\n#define TEXTURED\n"};
+  for (int v = 0; v < kVariants; ++v) {
+    Program& p = r->programs_[v];
+    p.id = buildProgram(es, shaders::kWidgetVertex, shaders::kWidgetFragment, error, defines[v]);
+    if (!p.id) return nullptr;
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.uRect = at("uRect");
+    p.uScreen = at("uScreen");
+    p.uShape = at("uShape");
+    p.uColor = at("uColor");
+    p.uRadius = at("uRadius");
+    p.uSoftness = at("uSoftness");
+    p.uTexture = at("uTexture");
+  }
   const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
   glGenVertexArrays(1, &r->vao_);
   glGenBuffers(1, &r->vbo_);
@@ -61,28 +76,50 @@ std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
 UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (const Program& p : programs_) glDeleteProgram(p.id);
+}
+
+std::optional<std::size_t> UiRenderer::lastBackdrop(
+    const std::vector<platform::LaidOutWidget>& widgets, Vec2 screen) {
+  for (std::size_t i = widgets.size(); i-- > 0;)
+    if (isPlainOpaquePanel(widgets[i]) && coversScreen(widgets[i].rect, screen)) return i;
+  return std::nullopt;
 }
 
 void UiRenderer::begin(Vec2 screen) {
+  screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(uScreen_, screen.x, screen.y);
-  glUniform1i(uTexture_, 0);
+  for (const Program& p : programs_) {
+    glUseProgram(p.id);
+    glUniform2f(p.uScreen, screen.x, screen.y);
+    glUniform1i(p.uTexture, 0);
+  }
+  current_ = kVariants;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
 }
 
+void UiRenderer::use(Variant variant) {
+  if (variant == current_) return;
+  current_ = variant;
+  glUseProgram(programs_[variant].id);
+}
+
 void UiRenderer::drawQuad(const ScreenRect& quad, const ScreenRect& shape, Color color,
                           float radius, float softness, const GlTexture* texture) {
-  glUniform4f(uRect_, quad.x, quad.y, quad.width, quad.height);
-  glUniform4f(uShape_, shape.x - quad.x, shape.y - quad.y, shape.width, shape.height);
-  glUniform4f(uColor_, color.r, color.g, color.b, color.a);
-  glUniform1f(uRadius_, radius);
-  glUniform1f(uSoftness_, std::max(softness, 1.0f));
-  glUniform1i(uTextured_, texture ? 1 : 0);
+  // A texture on a plain rectangle (a text, a square picture) needs no mask.
+  const bool shaped = !texture || radius > 0 || softness > 1;
+  use(!texture ? kShaped : shaped ? kShapedTextured : kTextured);
+  const Program& p = programs_[current_];
+  glUniform4f(p.uRect, quad.x, quad.y, quad.width, quad.height);
+  glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
+  if (shaped) {
+    glUniform4f(p.uShape, shape.x - quad.x, shape.y - quad.y, shape.width, shape.height);
+    glUniform1f(p.uRadius, radius);
+    glUniform1f(p.uSoftness, std::max(softness, 1.0f));
+  }
   if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
@@ -90,6 +127,12 @@ void UiRenderer::drawQuad(const ScreenRect& quad, const ScreenRect& shape, Color
 void UiRenderer::drawPanel(const ScreenRect& rect, Color color, float radius,
                            const GlTexture* texture) {
   if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+  if (!texture && radius <= 0 && color.a >= 1 && coversScreen(rect, screen_)) {
+    // A backdrop: clearing is far cheaper than shading every pixel.
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   drawQuad(rect, rect, color, radius, 1, texture);
 }
 
@@ -118,9 +161,10 @@ void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platfor
 }
 
 void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 screen,
-                      PictureCache& pictures, TextRenderer& texts) {
+                      PictureCache& pictures, TextRenderer& texts, std::size_t from) {
   begin(screen);
-  for (const auto& w : widgets) {
+  for (std::size_t i = from; i < widgets.size(); ++i) {
+    const platform::LaidOutWidget& w = widgets[i];
     const platform::GameObject& o = *w.object;
     const float unit = std::min(w.scale.x, w.scale.y);  // pixels per reference unit
     if (const auto* image = o.getComponent<platform::Image>(); image && image->enabled()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,13 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   ~UiRenderer();
 
+  // Draws widgets[from] onwards.
   void draw(const std::vector<platform::LaidOutWidget>& widgets, platform::Vec2 screen,
-            PictureCache& pictures, TextRenderer& texts);
+            PictureCache& pictures, TextRenderer& texts, std::size_t from = 0);
+  // The last opaque plain panel over the whole screen (a canvas's backdrop), which hides
+  // the scene and every widget before it; none when the scene shows.
+  static std::optional<std::size_t> lastBackdrop(
+      const std::vector<platform::LaidOutWidget>& widgets, platform::Vec2 screen);
 
   // The drawing steps, for other overlays. Call begin first; rects in screen pixels.
   void begin(platform::Vec2 screen);
@@ -44,11 +50,20 @@ class UiRenderer {
   void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
                 platform::Color color, float radius, float softness, const GlTexture* texture);
 
-  GLuint program_ = 0;
+  // The widget shader's variants: a shaped panel, a plain texture, a shaped texture.
+  struct Program {
+    GLuint id = 0;
+    GLint uRect = -1, uScreen = -1, uShape = -1, uColor = -1, uRadius = -1, uSoftness = -1,
+          uTexture = -1;
+  };
+  enum Variant { kShaped, kTextured, kShapedTextured, kVariants };
+  void use(Variant variant);
+
+  platform::Vec2 screen_{0, 0};
+  Program programs_[kVariants];
+  Variant current_ = kVariants;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
-  GLint uRect_ = -1, uScreen_ = -1, uShape_ = -1, uColor_ = -1, uRadius_ = -1, uSoftness_ = -1,
-        uTextured_ = -1, uTexture_ = -1;
 };
 
 }  // namespace app

@@ -8,21 +8,17 @@ namespace app {
 
 namespace {
 
-struct ContextKind {
-  bool es;
-  int samples;
-};
-
-void setContextAttributes(const ContextKind& kind) {
+// The screen's own buffers need neither depth nor samples: the scene is drawn into buffers of
+// the renderer's, which picks its anti-aliasing once it knows the GPU (SceneTarget.h).
+void setContextAttributes(bool es) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                      kind.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, kind.samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
 }  // namespace
@@ -40,18 +36,16 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string& erro
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
   std::string tried;
-  for (const ContextKind kind :
-       {ContextKind{false, 4}, ContextKind{false, 0}, ContextKind{true, 4}, ContextKind{true, 0}}) {
-    setContextAttributes(kind);
+  for (const bool es : {false, true}) {
+    setContextAttributes(es);
     w->window_ = SDL_CreateWindow("Hall Pass", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
     if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
     if (w->context_) {
-      w->es_ = kind.es;
+      w->es_ = es;
       break;
     }
-    tried += std::string("\n  ") + (kind.es ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " with " +
-             std::to_string(kind.samples) + " samples: " + SDL_GetError();
+    tried += std::string("\n  ") + (es ? "OpenGL ES 3.0: " : "OpenGL 3.3 core: ") + SDL_GetError();
     if (w->window_) SDL_DestroyWindow(w->window_);
     w->window_ = nullptr;
   }
@@ -61,7 +55,7 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string& erro
             "):" + tried;
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+  SDL_GL_SetSwapInterval(settings.offscreen || !settings.vsync ? 0 : 1);
   return w;
 }
 

@@ -9,8 +9,8 @@
 namespace app {
 
 // An SDL2 window with its OpenGL context, high-DPI aware. Asks for OpenGL 3.3 core first,
-// then OpenGL ES 3.0; each with 4x multisampling, then without. On screen, swaps wait for
-// vsync where the driver offers it.
+// then OpenGL ES 3.0. On screen, swaps wait for vsync where the driver offers it, unless
+// told not to.
 class Window {
  public:
   struct Settings {
@@ -20,6 +20,7 @@ class Window {
     // Off screen: SDL's offscreen video driver (EGL, no display server), unless
     // SDL_VIDEODRIVER already names one.
     bool offscreen = false;
+    bool vsync = true;
   };
 
   // The window, or nullptr with a message in error that says what was missing.

@@ -34,8 +34,7 @@ class ShippedPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine_ = new platform::Engine();
-    pack_ =
-        data::loadContent(*engine_, app::shippedContentDir(), app::templateComponents()).release();
+    pack_ = data::loadContent(*engine_, app::shippedContentDir(), app::contentRules()).release();
   }
   static void TearDownTestSuite() {
     delete pack_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,30 @@ TEST_P(DemoScreenshot, ShowsTheStudentInTheMiddleAndTheButtonAtTheBottomAtAnyPor
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DemoScreenshot, ::testing::Values("720x1280", "450x800"));
+
+TEST(Screenshot, TheStudentsRoundOutlineIsSmoothedNotStepped) {
+  const Outcome run = screenshot("--scene Demo --size 720x1280");
+  ASSERT_TRUE(run.png.pixels) << "no readable PNG was written";
+  const auto distance = [](const unsigned char* a, const unsigned char* b) {
+    float sum = 0;
+    for (int c = 0; c < 3; ++c) sum += static_cast<float>((a[c] - b[c]) * (a[c] - b[c]));
+    return std::sqrt(sum);
+  };
+  const auto pixel = [&](int x, int y) { return run.png.pixels.get() + (y * 720 + x) * 3; };
+  // Rows across the left of the capsule's upper cap, from the floor at x = 250 inwards: where
+  // the outline is smoothed, the first pixel off the floor's colour is a blend of the floor
+  // and the capsule; drawn in hard steps, it is the capsule's colour already.
+  int blended = 0, rows = 0;
+  for (int y = 640; y < 720; y += 2, ++rows) {
+    const unsigned char* floor = pixel(250, y);
+    int x = 250;
+    while (x < 360 && distance(pixel(x, y), floor) < 12) ++x;
+    const float share =
+        distance(pixel(x, y), floor) / std::max(1.0f, distance(pixel(x + 3, y), floor));
+    if (share > 0.1f && share < 0.9f) ++blended;
+  }
+  EXPECT_GE(blended * 2, rows) << blended << " of " << rows << " rows cross a blended outline";
+}
 
 Png loadPng(const std::string& file) {
   Png png;

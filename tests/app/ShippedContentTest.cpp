@@ -4,7 +4,9 @@
 // items for every holder and a character for every level, which every item dresses.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/core/GameSession.h"
 #include "data/ContentCheck.h"
@@ -29,7 +31,7 @@ class ShippedContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine_ = new platform::Engine();
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, app::templateComponents()).release();
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, app::contentRules()).release();
   }
   static void TearDownTestSuite() {
     delete pack_;
@@ -40,6 +42,20 @@ class ShippedContent : public ::testing::Test {
 };
 platform::Engine* ShippedContent::engine_ = nullptr;
 data::ContentPack* ShippedContent::pack_ = nullptr;
+
+TEST(ShippedContentCheck, HasNoErrorAndEveryWarningIsExplainedInTheContentDocs) {
+  platform::Engine engine;
+  const auto report = data::inspectContent(engine, HALLPASS_CONTENT_DIR, app::contentRules());
+  std::ifstream doc(std::string(HALLPASS_CONTENT_DIR) + "/../docs/content.md");
+  ASSERT_TRUE(doc) << "docs/content.md lists the shipped pack's warnings";
+  std::stringstream text;
+  text << doc.rdbuf();
+  for (const auto& fault : report.faults) {
+    EXPECT_FALSE(fault.isError()) << fault.text();
+    EXPECT_NE(text.str().find("`" + fault.file + ":" + fault.pointer + "`"), std::string::npos)
+        << "docs/content.md does not say why this warning stays: " << fault.text();
+  }
+}
 
 TEST_F(ShippedContent, EveryProfileLineIsAWholeGameInBothGenderLists) {
   for (ProfileType profile : Vantorel::Helpers::kProfileTypes)

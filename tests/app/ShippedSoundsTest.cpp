@@ -24,7 +24,7 @@ std::uint32_t little(const std::string& bytes, std::size_t at, int size) {
 
 TEST(ShippedSounds, EverySoundAFeedbackPlaysIsAShortPcmWavInThePack) {
   platform::Engine engine;
-  const auto pack = data::loadContent(engine, app::shippedContentDir(), app::templateComponents());
+  const auto pack = data::loadContent(engine, app::shippedContentDir(), app::contentRules());
   auto& catalog = data::createCatalogObject(engine, *pack);
   std::set<std::string> sounds{"choice"};  // the menus' choice players
   for (auto* player : catalog.getComponentsInSubtree<platform::FeedbackPlayer>(true))

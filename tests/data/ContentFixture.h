@@ -1,7 +1,8 @@
 #pragma once
-// A small, playable content pack as JSON that a test changes and then writes to a temporary
-// folder: one chapter per profile (the same in both level lists), two blocks each, a
-// question, an item and a where-is round, and the templates the game scene copies.
+// A small, playable content pack as JSON, with no finding at all, that a test changes and then
+// writes to a temporary folder: one chapter per profile (the same in both level lists), two
+// blocks each, a question, an item and a where-is round, and the templates the game scene
+// copies.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -128,17 +129,22 @@ struct PackFiles {
 
 using TempDir = testing_support::TempDirectory;
 
-// The messages of loading files, or none when it loads.
-inline std::vector<std::string> loadMessages(const PackFiles& files) {
+// Every finding about the pack in dir ("FILE:/pointer: error|warning: message"), none when it
+// is clean.
+inline std::vector<std::string> findingsIn(const fs::path& dir,
+                                           const data::ContentRules& rules = {}) {
+  platform::Engine engine;
+  std::vector<std::string> texts;
+  for (const auto& fault : data::inspectContent(engine, dir, rules).faults)
+    texts.push_back(fault.text());
+  return texts;
+}
+
+inline std::vector<std::string> findings(const PackFiles& files,
+                                         const data::ContentRules& rules = {}) {
   TempDir dir;
   files.write(dir.path());
-  platform::Engine engine;
-  try {
-    data::loadContent(engine, dir.path());
-  } catch (const data::ContentError& e) {
-    return e.messages();
-  }
-  return {};
+  return findingsIn(dir.path(), rules);
 }
 
 }  // namespace content_fixture

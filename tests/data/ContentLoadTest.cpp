@@ -2,6 +2,7 @@
 // fault is reported with its file, JSON pointer and what was expected.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "data/ContentFixture.h"
 #include "data/ContentTemplates.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
+using content_fixture::findings;
+using content_fixture::findingsIn;
 using content_fixture::json;
-using content_fixture::loadMessages;
 using content_fixture::PackFiles;
 using content_fixture::TempDir;
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Vantorel::Helpers::MoveType;
@@ -82,125 +85,247 @@ class ContentReadFaults : public ::testing::TestWithParam<ReadFault> {};
 TEST_P(ContentReadFaults, AreReportedWithFilePlaceAndWhatIsWrong) {
   PackFiles files;
   GetParam().change(files);
-  EXPECT_THAT(loadMessages(files), ::testing::Contains(HasSubstr(GetParam().message)));
+  EXPECT_THAT(findings(files), ::testing::Contains(HasSubstr(GetParam().message)));
 }
 
 json& at(json& root, const char* pointer) { return root[json::json_pointer(pointer)]; }
+
+// A template whose children are nested depth levels deep.
+json nestedTemplate(int depth) {
+  json node = json::object();
+  for (int i = 0; i < depth; ++i) node = json{{"children", {{"Child", node}}}};
+  return node;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContentReadFaults,
     ::testing::Values(
         ReadFault{"BadJson",
                   [](PackFiles& f) { f.raw["chapters/nerd-1.json"] = "{\n  \"LevelTitle\": ,\n}"; },
-                  "chapters/nerd-1.json: not valid JSON: parse error at line 2, column 17"},
+                  "chapters/nerd-1.json: error: not valid JSON: parse error at line 2, column 17"},
         ReadFault{
             "WrongType",
             [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/0/Options/0/Move") = "3"; },
-            "chapters/nerd-1.json /StopPoints/0/Options/0/Move: expected a whole number, "
+            "chapters/nerd-1.json:/StopPoints/0/Options/0/Move: error: expected a whole number, "
             "found the string \"3\""},
         ReadFault{"FractionalStep",
                   [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1/Step") = 1.5; },
-                  "chapters/cool-1.json /StopPoints/1/Step: expected a whole number, found the "
-                  "number 1.5"},
+                  "chapters/cool-1.json:/StopPoints/1/Step: error: expected a whole number, found "
+                  "the number 1.5"},
         ReadFault{"NegativeStep",
                   [](PackFiles& f) { at(f.chapters["cool-1"], "/StopPoints/1/Step") = -2; },
-                  "/StopPoints/1/Step: expected a step count of 0 or more, found -2"},
+                  "/StopPoints/1/Step: error: expected a step count of 0 or more, found -2"},
         ReadFault{"UnknownStopType",
                   [](PackFiles& f) { at(f.chapters["rich-1"], "/StopPoints/0/StopType") = "Quiz"; },
-                  "chapters/rich-1.json /StopPoints/0/StopType: unknown stop type \"Quiz\"; the "
-                  "stop types are: Question, FireQuestion, Chance,"},
+                  "chapters/rich-1.json:/StopPoints/0/StopType: error: unknown stop type \"Quiz\"; "
+                  "the stop types are: Question, FireQuestion, Chance,"},
+        ReadFault{
+            "MistypedStopType",
+            [](PackFiles& f) { at(f.chapters["rich-1"], "/StopPoints/0/StopType") = "Questoin"; },
+            "/StopPoints/0/StopType: error: unknown stop type \"Questoin\"; did you mean "
+            "\"Question\"? The stop types are: Question,"},
         ReadFault{"UnknownPersonality",
                   [](PackFiles& f) {
                     at(f.chapters["nerd-1"], "/StopPoints/0/Options/0/Scores/0/PersonalityType") =
                         "Charm";
                   },
-                  "/StopPoints/0/Options/0/Scores/0/PersonalityType: unknown personality type "
-                  "\"Charm\"; the personality types are: Diligence, Kindness, Sociability, "
+                  "/StopPoints/0/Options/0/Scores/0/PersonalityType: error: unknown personality "
+                  "type \"Charm\"; the personality types are: Diligence, Kindness, Sociability, "
                   "Punishment"},
         ReadFault{"MisspeltField",
                   [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/3/Stepp") = 2; },
-                  "chapters/nerd-1.json /StopPoints/3/Stepp: unknown field of a stop point; the "
-                  "fields are: CharacterItem, Image, Object, Options, QuestionTitle, "
-                  "SkipByQuestions, Step, StopType"},
+                  "chapters/nerd-1.json:/StopPoints/3/Stepp: error: unknown field of a stop "
+                  "point; did you mean \"Step\"? The fields are: CharacterItem, Image, Object, "
+                  "Options, QuestionTitle, SkipByQuestions, Step, StopType"},
         ReadFault{"UnknownTemplate",
                   [](PackFiles& f) { at(f.chapters["nerd-1"], "/Blocks/1") = "block-z"; },
-                  "chapters/nerd-1.json /Blocks/1: no template is called \"block-z\""},
+                  "chapters/nerd-1.json:/Blocks/1: error: no template is called \"block-z\" in "
+                  "templates/*.json; did you mean \"block-a\"?"},
         ReadFault{
             "UnknownItem",
-            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/1/CharacterItem") = "hat"; },
-            "chapters/nerd-1.json /StopPoints/1/CharacterItem: no item is called \"hat\" in "
-            "items.json"},
+            [](PackFiles& f) { at(f.chapters["nerd-1"], "/StopPoints/1/CharacterItem") = "cpa"; },
+            "chapters/nerd-1.json:/StopPoints/1/CharacterItem: error: no item is called \"cpa\" "
+            "in items.json; did you mean \"cap\"?"},
         ReadFault{"UnknownChapter",
                   [](PackFiles& f) { at(f.catalog, "/SchoolLevelsForMale/2") = "rich-9"; },
-                  "catalog.json /SchoolLevelsForMale/2: no chapter is called \"rich-9\": there is "
-                  "no chapters/rich-9.json"},
+                  "catalog.json:/SchoolLevelsForMale/2: error: no chapter is called \"rich-9\": "
+                  "there is no chapters/rich-9.json; did you mean \"rich-1\"?"},
         ReadFault{"MissingRewardPoint",
                   [](PackFiles& f) { f.catalog.erase("KindnessRewardPoint"); },
-                  "catalog.json /KindnessRewardPoint: missing: expected a whole number"},
+                  "catalog.json:/KindnessRewardPoint: error: missing: expected a whole number"},
         ReadFault{"MissingAvatar",
                   [](PackFiles& f) { at(f.catalog, "/Sprites").erase("CoolFemale"); },
-                  "catalog.json /Sprites/CoolFemale: missing: expected a string"},
+                  "catalog.json:/Sprites/CoolFemale: error: missing: expected a string"},
         ReadFault{"UnknownContainer",
                   [](PackFiles& f) { at(f.items, "/0/Container") = "HatContainer"; },
-                  "items.json /0/Container: unknown container \"HatContainer\""},
+                  "items.json:/0/Container: error: unknown container \"HatContainer\""},
         ReadFault{"DuplicateItem", [](PackFiles& f) { f.items.push_back(f.items[0]); },
-                  "items.json /1/ItemUniqName: another item is also called \"cap\""},
+                  "items.json:/1/ItemUniqName: error: another item is also called \"cap\""},
         ReadFault{"TextThatIsNotAString", [](PackFiles& f) { f.texts["a1"] = 7; },
-                  "localization/en.json /a1: expected the text of the key (a string, or an "
-                  "object of its plural forms \"one\" and \"other\"), found the number 7"},
+                  "localization/en.json:/a1: error: expected the text of the key (a string, or "
+                  "an object of its plural forms \"one\" and \"other\"), found the number 7"},
         ReadFault{"CountedTextWithoutOne",
                   [](PackFiles& f) {
                     f.texts["a1"] = {{"other", "b"}};
                   },
-                  "localization/en.json /a1/one: missing: expected a string"},
+                  "localization/en.json:/a1/one: error: missing: expected a string"},
         ReadFault{"CountedTextWithAThirdForm",
                   [](PackFiles& f) {
                     f.texts["a1"] = {{"one", "a"}, {"other", "b"}, {"few", "c"}};
                   },
-                  "localization/en.json /a1/few: unknown field of a counted text (its plural "
-                  "forms); the fields are: one, other"},
-        ReadFault{"MissingCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
-                  "catalog.json: not valid JSON"},
+                  "localization/en.json:/a1/few: error: unknown field of a counted text (its "
+                  "plural forms); the fields are: one, other"},
+        ReadFault{"EmptyCatalog", [](PackFiles& f) { f.raw["catalog.json"] = ""; },
+                  "catalog.json: error: not valid JSON"},
         ReadFault{"KeyWithSlashInPointer",
                   [](PackFiles& f) { f.catalog["Sprites"]["Nerd/Male"] = "x"; },
-                  "catalog.json /Sprites/Nerd~1Male: unknown field of \"Sprites\""},
+                  "catalog.json:/Sprites/Nerd~1Male: error: unknown field of \"Sprites\""},
         ReadFault{
             "UnknownPrimitive",
-            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Torus"; },
-            "templates/world.json /block-a/mesh/primitive: unknown primitive \"Torus\"; the "
-            "primitives are: Box, Capsule, Cylinder, Sphere, Plane, Cone"},
-        ReadFault{"GlowOutOfRange",
-                  [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/emission") = 2; },
-                  "templates/world.json /block-a/mesh/emission: the glow runs from 0 (lit by the "
-                  "scene) to 1 (its own colour in any light); found 2"},
+            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/primitive") = "Sphre"; },
+            "templates/world.json:/block-a/mesh/primitive: error: unknown primitive \"Sphre\"; "
+            "did you mean \"Sphere\"? The primitives are: Box, Capsule, Cylinder, Sphere, Plane, "
+            "Cone"},
+        ReadFault{
+            "GlowOutOfRange",
+            [](PackFiles& f) { at(f.templates["world"], "/block-a/mesh/emission") = 2; },
+            "templates/world.json:/block-a/mesh/emission: error: the glow runs from 0 (lit by "
+            "the scene) to 1 (its own colour in any light); found 2"},
         ReadFault{
             "UnknownComponentType",
             [](PackFiles& f) { at(f.templates["world"], "/prop/components/0/type") = "Door"; },
-            "templates/world.json /prop/components/0/type: unknown component type \"Door\"; "
-            "the types are: Animator, BoxCollider, CapsuleCollider, ParticleEffect, "
+            "templates/world.json:/prop/components/0/type: error: unknown component type "
+            "\"Door\"; the types are: Animator, BoxCollider, CapsuleCollider, ParticleEffect, "
             "RigidBody, VirtualCamera"},
         ReadFault{"ComponentFieldOfWrongShape",
                   [](PackFiles& f) {
                     at(f.templates["world"], "/prop/components/0/size") = json::array({1, 2});
                   },
-                  "templates/world.json /prop/components/0/size: expected an array of 3 numbers, "
-                  "found an array"},
+                  "templates/world.json:/prop/components/0/size: error: expected an array of 3 "
+                  "numbers, found an array"},
         ReadFault{"TemplateDefinedTwice",
                   [](PackFiles& f) {
                     f.templates["more"] = json{{"prop", json::object()}};
                   },
-                  "templates/world.json /prop: the template \"prop\" is defined twice"}),
+                  "templates/world.json:/prop: error: the template \"prop\" is defined twice"},
+        ReadFault{"KeyGivenTwice",
+                  [](PackFiles& f) {
+                    std::string text = f.chapters["cool-1"].dump();
+                    text.insert(1, "\"Blocks\": [],\n");
+                    f.raw["chapters/cool-1.json"] = text;
+                  },
+                  "chapters/cool-1.json:/Blocks: error: the key \"Blocks\" is given twice in "
+                  "this object (again on line 2); give each key once (the first one is used)"},
+        ReadFault{"LocalizationKeyDefinedTwice",
+                  [](PackFiles& f) {
+                    std::string text = f.texts.dump();
+                    text.insert(1, "\"a2\": \"first\",\n\"a2\": \"second\",\n");
+                    f.raw["localization/en.json"] = text;
+                  },
+                  "localization/en.json:/a2: error: the key \"a2\" is given twice in this object "
+                  "(again on line 2)"},
+        ReadFault{"NestedPastTheReader",
+                  [](PackFiles& f) {
+                    std::string text = "{\"deep\": ";
+                    for (int i = 0; i < 20000; ++i) text += "{\"children\": {\"c\": ";
+                    text += "{}" + std::string(40001, '}');
+                    f.raw["templates/deep.json"] = text;
+                  },
+                  "templates/deep.json:/deep/children/c/children/c/children/c/children/c/"},
+        ReadFault{"NestedPastTheReaderSaysHowDeep",
+                  [](PackFiles& f) { f.raw["items.json"] = std::string(20000, '['); },
+                  "/0/0/0: error: nested deeper than 128 levels (line 1); the file is not read "
+                  "further"},
+        ReadFault{"TemplateChildrenPastTheBound",
+                  [](PackFiles& f) {
+                    f.templates["world"]["tower"] =
+                        nestedTemplate(static_cast<int>(data::kMaxTemplateDepth) + 2);
+                  },
+                  "/Child/children: error: children nested deeper than 32 levels; these are not "
+                  "built"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ContentLoad, ReportsEveryFaultOfAFileNotOnlyTheFirst) {
+struct FolderSetup {
+  const char* name;
+  std::function<void(const fs::path& pack)> change;
+  std::vector<std::string> findings;
+};
+
+class ContentFolderFaults : public ::testing::TestWithParam<FolderSetup> {};
+
+// Whatever lies in the pack's folders, reading ends with a message rather than a hang or an
+// exception.
+TEST_P(ContentFolderFaults, AreReportedAndReadingGoesOn) {
+  TempDir dir;
+  PackFiles{}.write(dir.path());
+  GetParam().change(dir.path());
+  EXPECT_THAT(findingsIn(dir.path()), ::testing::ElementsAreArray(GetParam().findings));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContentFolderFaults,
+    ::testing::Values(
+        FolderSetup{
+            "FolderNamedLikeAChapter",
+            [](const fs::path& pack) { fs::create_directory(pack / "chapters/nerd-2.json"); },
+            {"chapters/nerd-2.json: error: is a folder named like a content file; only "
+             "files are read here"}},
+        FolderSetup{"SymbolicLinkLoop",
+                    [](const fs::path& pack) {
+                      fs::create_symlink("loop.json", pack / "chapters/loop.json");
+                      fs::create_symlink("loop", pack / "chapters/loop");
+                      fs::create_directory_symlink(".", pack / "chapters/here");
+                    },
+                    {"chapters/loop.json: error: cannot be read: Too many levels of symbolic "
+                     "links"}},
+        FolderSetup{"Pipe",
+                    [](const fs::path& pack) {
+                      ASSERT_EQ(::mkfifo((pack / "chapters/pipe.json").c_str(), 0600), 0);
+                    },
+                    {"chapters/pipe.json: error: is not a regular file; content files are plain "
+                     "JSON files"}},
+        FolderSetup{"MissingStringTable",
+                    [](const fs::path& pack) { fs::remove(pack / "localization/en.json"); },
+                    {"localization/en.json: error: missing; every pack has this file"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentLoad, ReportsReadingFaultsAndCheckProblemsOfEveryFileInOneRun) {
   PackFiles files;
   at(files.chapters["nerd-1"], "/StopPoints/0/Step") = "four";
-  at(files.chapters["nerd-1"], "/StopPoints/2/StopType") = "Where";
+  at(files.chapters["nerd-1"], "/Blocks").erase(1);
   at(files.chapters["cool-1"], "/ProfileType") = "Jock";
-  const auto messages = loadMessages(files);
-  EXPECT_THAT(messages, ElementsAre(HasSubstr("cool-1.json /ProfileType: unknown profile type"),
-                                    HasSubstr("nerd-1.json /StopPoints/0/Step"),
-                                    HasSubstr("nerd-1.json /StopPoints/2/StopType")));
+  at(files.chapters["rich-1"], "/StopPoints/2/StopType") = "Where";
+  at(files.chapters["rich-1"], "/StopPoints/0/Options/0/FakeAnswerCount") = 0;
+  at(files.chapters["rich-1"], "/StopPoints/0/Options/1/FakeAnswerCount") = 0;
+  // A misread record gives its own message only: the unknown stop type is not also taken
+  // for a question without options, nor the unknown profile for a line of the wrong length.
+  EXPECT_THAT(findings(files),
+              ElementsAre(HasSubstr("cool-1.json:/ProfileType: error: unknown profile type"),
+                          HasSubstr("nerd-1.json:/StopPoints/0/Step: error: expected a whole"),
+                          HasSubstr("nerd-1.json:/Blocks: error: a chapter needs at least two"),
+                          HasSubstr("rich-1.json:/StopPoints/2/StopType: error: unknown stop"),
+                          HasSubstr("rich-1.json:/StopPoints/0/Options: error: a question's "
+                                    "options need a positive FakeAnswerCount total")));
+}
+
+TEST(ContentLoad, AKeyGivenTwiceKeepsTheFirstAndNothingElseIsAffected) {
+  PackFiles files;
+  files.raw["items.json"] = R"([{ "AssetName": "Cap", "ItemName": "Cap - name",
+      "ItemUniqName": "cap", "Container": "CharacterContainer",
+      "ObjectForMale": "item-cap", "ObjectForFemale": "item-cap",
+      "ItemName": "Hat - name" }])";
+  EXPECT_THAT(findings(files),
+              ElementsAre("items.json:/0/ItemName: error: the key \"ItemName\" is given twice in "
+                          "this object (again on line 4); give each key once (the first one is "
+                          "used)"));
+}
+
+TEST(ContentLoad, EveryPlaceHasTheLineItIsOnForEditors) {
+  const std::string text = "{\n  \"a\": [1,\n    {\"b/c\": true}],\n  \"d\": {}\n}\n";
+  EXPECT_THAT(data::linesOf(text, {"/a/0", "/a/1/b~1c", "/d/missing", ""}),
+              ElementsAre(std::pair{std::string(""), 1u}, std::pair{std::string("/a/0"), 2u},
+                          std::pair{std::string("/a/1/b~1c"), 3u},
+                          std::pair{std::string("/d/missing"), 4u}));
 }
 
 TEST(ContentLoad, AFolderThatIsNotAPackSaysSo) {
@@ -209,8 +334,18 @@ TEST(ContentLoad, AFolderThatIsNotAPackSaysSo) {
     data::loadContent(engine, "/nonexistent/pack");
     FAIL() << "expected a ContentError";
   } catch (const data::ContentError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("/nonexistent/pack: not a folder"));
+    EXPECT_THAT(e.what(), HasSubstr("/nonexistent/pack: error: not a folder"));
   }
+}
+
+TEST(ContentLoad, WarningsDoNotStopThePackFromLoading) {
+  TempDir dir;
+  PackFiles files;
+  files.texts["unused"] = "nobody shows this";
+  files.write(dir.path());
+  platform::Engine engine;
+  EXPECT_NO_THROW(data::loadContent(engine, dir.path()));
+  EXPECT_THAT(findingsIn(dir.path()), ElementsAre(HasSubstr("/unused: warning: ")));
 }
 
 // Builds one template from node text with the given component types.
@@ -287,8 +422,8 @@ TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
   ASSERT_EQ(object.getComponents<Badge>().size(), 2u);
   EXPECT_EQ(object.getComponents<Badge>()[0]->stars, 3);
   EXPECT_THAT(faults.messages(),
-              ElementsAre("templates/t.json /t/components/1/glow: unknown field of a Badge "
-                          "component; the fields are: stars, type"));
+              ElementsAre("templates/t.json:/t/components/1/glow: error: unknown field of a "
+                          "Badge component; the fields are: stars, type"));
 }
 
 // A component that refers to a part of its object.
@@ -310,13 +445,15 @@ TEST(ContentTemplates, AComponentNamesAChildOfItsObjectByPath) {
   EXPECT_TRUE(faults.empty()) << faults.messages().front();
   EXPECT_EQ(found.getComponent<Holder>()->part, found.findInSubtree("Pocket"));
 
-  auto& missing = buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Bag" } ],
+  auto& missing =
+      buildOne(engine, R"({ "components": [ { "type": "Holder", "part": "Body/Pockt" } ],
       "children": { "Body": { "children": { "Pocket": {}, "Pen": {} } } } })",
-                           faults, components);
+               faults, components);
   EXPECT_EQ(missing.getComponent<Holder>()->part, nullptr);
   EXPECT_THAT(faults.messages(),
-              ElementsAre("templates/t.json /t/components/0/part: no child \"Bag\" under \"Body\" "
-                          "(path \"Body/Bag\"); its children are: Pocket, Pen"));
+              ElementsAre("templates/t.json:/t/components/0/part: error: no child \"Pockt\" under "
+                          "\"Body\" (path \"Body/Pockt\"); did you mean \"Pocket\"? The children "
+                          "are: Pocket, Pen"));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
+using content_fixture::findings;
 using content_fixture::json;
-using content_fixture::loadMessages;
 using content_fixture::PackFiles;
 using data::PictureUse;
 using ::testing::Contains;
@@ -32,38 +32,46 @@ class PictureFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(PictureFaults, AreReportedAtThePlaceThatNamesThePicture) {
   PackFiles files;
   GetParam().change(files);
-  EXPECT_THAT(loadMessages(files), Contains(HasSubstr(GetParam().message)));
+  EXPECT_THAT(findings(files), Contains(HasSubstr(GetParam().message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureFaults,
     ::testing::Values(
         Fault{"MissingAvatar", [](PackFiles& f) { f.pictures.erase("avatar-CoolFemale"); },
-              "catalog.json /Sprites/CoolFemale: the picture \"avatar-CoolFemale\" has no file: "
-              "expected pictures/avatar-CoolFemale.png in the pack"},
+              "catalog.json:/Sprites/CoolFemale: error: the picture \"avatar-CoolFemale\" has no "
+              "file: expected pictures/avatar-CoolFemale.png in the pack"},
+        Fault{"MisspeltPicture",
+              [](PackFiles& f) {
+                at(f.chapters["nerd-1"], "/StopPoints/0/Options/0/Emoji") = "emoji-lauhg";
+                f.pictures.insert("emoji-laugh");
+              },
+              "chapters/nerd-1.json:/StopPoints/0/Options/0/Emoji: error: the picture "
+              "\"emoji-lauhg\" has no file: expected pictures/emoji-lauhg.png in the pack; did you "
+              "mean \"emoji-laugh\"?"},
         Fault{"MissingQuizPicture",
               [](PackFiles& f) {
                 at(f.chapters["nerd-1"], "/StopPoints/2/SkipByQuestions/0/Image") = "picture-map";
               },
-              "chapters/nerd-1.json /StopPoints/2/SkipByQuestions/0/Image: the picture "
+              "chapters/nerd-1.json:/StopPoints/2/SkipByQuestions/0/Image: error: the picture "
               "\"picture-map\" has no file"},
         Fault{"FolderInPlaceOfTheFile",
               [](PackFiles& f) {
                 at(f.chapters["rich-1"], "/CurrentLevelIcon") = "icon";
                 f.raw["pictures/icon.png/readme"] = "";
               },
-              "chapters/rich-1.json /CurrentLevelIcon: the picture \"icon\" has no file"},
+              "chapters/rich-1.json:/CurrentLevelIcon: error: the picture \"icon\" has no file"},
         Fault{"NotAPng",
               [](PackFiles& f) { f.raw["pictures/avatar-RichMale.png"] = "<svg></svg>"; },
-              "catalog.json /Sprites/RichMale: the picture \"avatar-RichMale\" is not a PNG: "
-              "pictures/avatar-RichMale.png does not start as one"},
+              "catalog.json:/Sprites/RichMale: error: the picture \"avatar-RichMale\" is not a "
+              "PNG: pictures/avatar-RichMale.png does not start as one"},
         Fault{"IdOutsideThePictureFolder",
               [](PackFiles& f) {
                 at(f.chapters["cool-1"], "/StopPoints/0/Options/1/Emoji") = "../catalog";
                 f.raw["catalog.png"] = content_fixture::kTinyPng;
               },
-              "chapters/cool-1.json /StopPoints/0/Options/1/Emoji: \"../catalog\" cannot be a "
-              "picture id"}),
+              "chapters/cool-1.json:/StopPoints/0/Options/1/Emoji: error: \"../catalog\" cannot "
+              "be a picture id"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureCheck, APictureNamedInManyPlacesIsReportedOnceWhereItIsFirstNamed) {
@@ -71,8 +79,8 @@ TEST(PictureCheck, APictureNamedInManyPlacesIsReportedOnceWhereItIsFirstNamed) {
   for (const char* chapter : {"nerd-1", "cool-1"})
     for (const char* option : {"/StopPoints/0/Options/0/Emoji", "/StopPoints/0/Options/1/Emoji"})
       at(files.chapters[chapter], option) = "emoji-laugh";
-  EXPECT_THAT(loadMessages(files),
-              ElementsAre("chapters/cool-1.json /StopPoints/0/Options/0/Emoji: the picture "
+  EXPECT_THAT(findings(files),
+              ElementsAre("chapters/cool-1.json:/StopPoints/0/Options/0/Emoji: error: the picture "
                           "\"emoji-laugh\" has no file: expected pictures/emoji-laugh.png in the "
                           "pack"));
 }
@@ -87,7 +95,7 @@ TEST(PictureCheck, MentionsGiveEachPictureItsUseAndPlace) {
   content_fixture::TempDir dir;
   files.write(dir.path());
   platform::Engine engine;
-  const auto pack = data::readContent(engine, dir.path(), data::TemplateComponents());
+  const auto pack = data::inspectContent(engine, dir.path(), {}).pack;
 
   using Seen = std::tuple<std::string, PictureUse, std::string>;  // id, use, place
   std::vector<Seen> seen;

@@ -10,9 +10,9 @@
 #include "TempDirectory.h"
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
+#include "data/ContentRules.h"
 #include "data/GameDataController.h"
 #include "data/SceneNames.h"
-#include "data/TemplateComponents.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessAdsKit.h"
 #include "platform/Input.h"
@@ -47,9 +47,9 @@ class ChoiceScreensInGame : public ::testing::TestWithParam<Kind> {
   static void SetUpTestSuite() {
     dir_ = new testing_support::TempDirectory;
     engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, components).release();
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, rules).release();
     engine_->scenes().add(kSetupScene,
                           [](platform::Engine& e) { services::createSceneShell(e, *pack_); });
     engine_->scenes().add(data::kGameScene,

@@ -14,8 +14,8 @@
 #include "TempDirectory.h"
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
+#include "data/ContentRules.h"
 #include "data/SceneNames.h"
-#include "data/TemplateComponents.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -63,9 +63,9 @@ class GameScene : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new testing_support::TempDirectory;
     engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, components).release();
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, rules).release();
     engine_->scenes().add(data::kGameScene,
                           [](platform::Engine& e) { run::buildGameScene(e, *pack_); });
     engine_->loadSceneNow(data::kGameScene);

@@ -41,9 +41,9 @@ class OfferScreensInGame : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new testing_support::TempDirectory;
     engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, components).release();
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, rules).release();
     engine_->scenes().add(data::kGameScene,
                           [](platform::Engine& e) { run::buildGameScene(e, *pack_); });
     engine_->scenes().add(kSetupScene,

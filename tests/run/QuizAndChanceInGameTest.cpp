@@ -10,9 +10,9 @@
 #include "TempDirectory.h"
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
+#include "data/ContentRules.h"
 #include "data/GameDataController.h"
 #include "data/SceneNames.h"
-#include "data/TemplateComponents.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -42,9 +42,9 @@ constexpr float kFrame = 1.0f / 60;
 class QuizAndChanceInGame : public ::testing::Test {
  protected:
   QuizAndChanceInGame() : engine(platform::EngineConfig{1, dir.path(), true}) {
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, components);
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, rules);
     // The texts the screens show, as the game session loads them.
     static_cast<platform::StringTable&>(engine.localization())
         .loadFile(std::string(HALLPASS_CONTENT_DIR) + "/localization/en.json");

@@ -50,9 +50,9 @@ constexpr const char* kSetup = "Test/Setup";
 class RunStopScreens : public ::testing::Test {
  protected:
   RunStopScreens() : engine(platform::EngineConfig{1, dir.path(), true}) {
-    data::TemplateComponents components;
-    run::registerTemplateComponents(components);
-    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, components);
+    data::ContentRules rules;
+    run::registerTemplateComponents(rules.components);
+    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, rules);
     engine.scenes().add(kSetup,
                         [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
     engine.scenes().add(data::kSadEndingScene,

@@ -1,0 +1,90 @@
+#pragma once
+// Templates that extend others: a node with "extends": "name" is that template's node with
+// this node's fields laid over it (docs/content.md, templates/*.json):
+//   - a field given replaces the base's, and a field given as null removes it;
+//   - "mesh" is laid over the base's mesh field by field;
+//   - "children" are matched by name: a child the base has is laid over it the same way
+//     (unless it extends a template of its own, which it then starts from), a new child goes
+//     after the base's children, a child given as null is removed, and a child with
+//     "before": "Name" is placed just before its sibling of that name.
+// Any node may extend, a template root or a child. The resolved node is plain node format,
+// built as any other.
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ContentReader.h"
+
+namespace data {
+
+// A chain of templates extending each other may be this long; a longer one is a fault.
+inline constexpr std::size_t kMaxExtendsDepth = 16;
+// Objects the pack's templates may build in all, once resolved: extends copies whole trees,
+// and a few templates that each extend the last one twice would otherwise grow without bound.
+inline constexpr std::size_t kMaxTemplateObjects = 100000;
+
+// Where a template is written.
+struct TemplateSource {
+  std::string file;
+  const ContentJson* node = nullptr;
+};
+
+class TemplateResolver {
+ public:
+  // A template's node with every extends in it resolved.
+  struct Resolved {
+    ContentJson node;
+    // Where the parts of node are written, by their pointer in node (the longest prefix of a
+    // pointer decides): a file and pointer of this template's own text, or nullopt for a part
+    // taken from another template, whose own build reports what is wrong with it.
+    std::map<std::string, std::optional<std::pair<std::string, std::string>>> origins;
+    std::size_t objects = 0;
+    std::size_t chain = 0;  // templates extended one through another, at the most
+  };
+
+  TemplateResolver(const std::map<std::string, TemplateSource, std::less<>>& sources,
+                   ContentFaults& faults);
+
+  // The resolved node of a template, or null when it cannot be resolved (a fault says why).
+  const Resolved* resolve(const std::string& name);
+  // Moves a fault found in a resolved node to where its cause is written; false when the
+  // cause lies in another template.
+  static bool locate(const Resolved& resolved, ContentFault& fault);
+  // The templates that some node extends.
+  const std::set<std::string, std::less<>>& extended() const { return extended_; }
+
+ private:
+  struct Place {
+    std::string file;
+    std::string pointer;  // in the file
+    std::string at;       // in the resolved node
+  };
+
+  static Place fieldPlace(const Place& place, const std::string& key) {
+    return {place.file, childPointer(place.pointer, key), childPointer(place.at, key)};
+  }
+  ContentJson resolvePlain(const ContentJson& node, const Place& place, Resolved& into);
+  ContentJson resolveChildren(const ContentJson& children, const Place& place, Resolved& into);
+  ContentJson resolveNode(const ContentJson& node, const Place& place, Resolved& into);
+  ContentJson layOver(ContentJson base, const ContentJson& node, const Place& place,
+                      Resolved& into);
+  ContentJson layChildrenOver(const ContentJson& base, const ContentJson& children,
+                              const Place& place, Resolved& into);
+  const Resolved* base(const ContentJson& extends, const Place& place);
+  static std::size_t countObjects(const ContentJson& node);
+
+  const std::map<std::string, TemplateSource, std::less<>>& sources_;
+  ContentFaults& faults_;
+  std::map<std::string, std::unique_ptr<Resolved>, std::less<>> resolved_;  // null: failed
+  std::vector<std::string> resolving_;  // the chain being resolved, for loops
+  std::set<std::string, std::less<>> extended_;
+  std::size_t objects_ = 0;  // built by the templates resolved so far
+  std::size_t copied_ = 0;   // copied from bases into the template being resolved
+};
+
+}  // namespace data
