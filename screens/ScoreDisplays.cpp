@@ -28,7 +28,7 @@ using platform::Vec2;
 using Vantorel::Helpers::PersonalityType;
 
 constexpr float kEdge = 12;
-constexpr float kFirstRow = 190;  // below the top bars
+constexpr float kFirstRow = 136;  // below the avatar, the keys and the gear
 constexpr float kRow = 90;
 constexpr float kRowGap = 10;
 constexpr Vec2 kMeter{150, kRow};
