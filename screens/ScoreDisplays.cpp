@@ -28,11 +28,15 @@ using platform::Vec2;
 using Vantorel::Helpers::PersonalityType;
 
 constexpr float kEdge = 12;
-constexpr float kFirstRow = 190;  // below the top bars
-constexpr float kRow = 84;
-constexpr float kRowGap = 12;
+constexpr float kFirstRow = 136;  // below the avatar, the keys and the gear
+constexpr float kRow = 90;
+constexpr float kRowGap = 10;
 constexpr Vec2 kMeter{150, kRow};
-constexpr float kBoost = 78;
+constexpr float kBoost = 78;       // the boost button's disc
+constexpr float kBoostPress = 92;  // and where a finger presses it
+// The disc's centre, from the meter's left edge: it overlaps the meter's end.
+constexpr float kBoostCentre = kMeter.x + kBoost * 0.25f;
+constexpr float kMeterRow = kBoostCentre + kBoostPress / 2;
 constexpr Vec2 kSidePill{214, kRow};
 constexpr Color kCritical{0.95f, 0.76f, 0.15f, 1};
 constexpr Color kSlotBack{0.88f, 0.85f, 0.9f, 1};
@@ -151,7 +155,7 @@ void buildMeter(platform::SceneKit& kit, GameObject& column, PersonalityType typ
                 GameObject& sliderPanel) {
   const std::string name = nameOf(type);
   GameObject& meter = kit.group(column, name + "Meter", {0.5f, 0.5f}, {0, 0});
-  placeAtTop(meter, true, 0, top, {kMeter.x + kBoost * 0.75f, kRow});
+  placeAtTop(meter, true, 0, top, {kMeterRow, kRow});
   auto& ui = meter.addComponent<Vantorel::Managers::PersonalityManager>();
   ui.PersonalityType = type;
   ui.GoodColor = palette::kGood;
@@ -180,16 +184,18 @@ void buildMeter(platform::SceneKit& kit, GameObject& column, PersonalityType typ
   badge.gameObject().setActive(false);
 
   // The boost button, pinned to the meter's end.
-  auto& boost = plateButton(kit, meter, name + "BuyButton", {0.5f, 0.5f}, {kBoost, kBoost},
-                            palette::kReward, kBoost / 2);
-  placeAtTop(boost.gameObject(), true, kMeter.x - kBoost * 0.25f, (kRow - kBoost) / 2,
-             {kBoost, kBoost});
+  auto& boost = plateButton(kit, meter, name + "BuyButton", {0.5f, 0.5f},
+                            {kBoostPress, kBoostPress}, Color::clear(), 0);
+  placeAtTop(boost.gameObject(), true, kBoostCentre - kBoostPress / 2, (kRow - kBoostPress) / 2,
+             {kBoostPress, kBoostPress});
   auto& buy = boost.gameObject().addComponent<Vantorel::Managers::PersonalityBuyButton>();
   buy.PersonalityType = type;
   buy.Button = &boost;
-  text(kit, boost.gameObject(), "Plus", "+", {0.5f, 0.54f}, {kBoost, kBoost},
-       {48, Color::white(), true});
-  text(kit, boost.gameObject(), "PlayMark", "▶", {0.78f, 0.22f}, {30, 30}, {18, Color::white()});
+  GameObject& boostDisc = decoration(kit, boost.gameObject(), "Disc", {0.5f, 0.5f},
+                                     {kBoost, kBoost}, palette::kReward, kBoost / 2)
+                              .gameObject();
+  text(kit, boostDisc, "Plus", "+", {0.5f, 0.54f}, {kBoost, kBoost}, {48, Color::white(), true});
+  text(kit, boostDisc, "PlayMark", "▶", {0.78f, 0.22f}, {30, 30}, {18, Color::white()});
 }
 
 void buildDetentionMarks(platform::SceneKit& kit, GameObject& canvas) {
@@ -227,7 +233,7 @@ void buildMoneyDisplay(platform::SceneKit& kit, GameObject& canvas) {
 void buildScoreDisplays(platform::SceneKit& kit, GameObject& canvas) {
   GameObject& column = kit.group(canvas, "Meters", {0.5f, 0.5f}, {0, 0});
   const float height = 4 * kRow + 3 * kRowGap;
-  placeAtTop(column, true, kEdge, kFirstRow, {kMeter.x + kBoost * 0.75f, height});
+  placeAtTop(column, true, kEdge, kFirstRow, {kMeterRow, height});
   buildDetentionMarks(kit, canvas);
   buildMoneyDisplay(kit, canvas);
   // The panels lie over everything else the heads-up display holds.

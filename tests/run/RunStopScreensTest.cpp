@@ -189,6 +189,21 @@ TEST_F(RunStopScreens, TheRecoveryRescuesTheRunOrRestartsIntoTheSadEnding) {
   EXPECT_EQ(savedScore(P::Kindness), 0);
 }
 
+TEST_F(RunStopScreens, TheScoresOnTheHudFitAPortraitScreenAndTakeAFinger) {
+  start(30, scores(20, 20, 20, 3));
+  int buttons = 0;
+  for (const auto& w : engine.input().layOut()) {
+    const std::string path = w.object->path();
+    if (path.rfind("HUD/Meters", 0) != 0 && path.rfind("HUD/Money", 0) != 0) continue;
+    EXPECT_TRUE(w.rect.x >= 0 && w.rect.y >= 0 && w.rect.x + w.rect.width <= 720)
+        << path << " leaves the screen";
+    if (!w.object->getComponent<platform::Button>()) continue;
+    ++buttons;
+    EXPECT_TRUE(w.rect.width >= 90 && w.rect.height >= 90) << path << " is too small to press";
+  }
+  EXPECT_EQ(buttons, 9) << "four meters, four boosts and the money";
+}
+
 TEST_F(RunStopScreens, TheHudBanksNothingAtLoadingAndOpensThePanelAndTheBoostsOnAPress) {
   start(30, scores(30, 20, 20, 3, 6));
   frames(3);
