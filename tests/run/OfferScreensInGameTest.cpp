@@ -8,8 +8,6 @@
 
 #include "ShippedGameScene.h"
 #include "data/ContentPack.h"
-#include "data/SceneNames.h"
-#include "data/Settings.h"
 #include "platform/Button.h"
 #include "platform/PointerArea.h"
 #include "run/LevelAndCharacterController.h"
@@ -28,9 +26,7 @@ class OfferScreensInGame : public testing_support::ShippedGameScene {
   // Saves the female Nerd two steps before the first stop point of that kind in her chapter
   // levelIndex, with those scores, and starts the game scene there.
   void startBefore(StopType type, int levelIndex, std::vector<PersonalityScore> scores) {
-    engine.loadSceneNow(kSetupScene);
-    const auto line = engine.findComponentWithTag<Vantorel::Managers::Settings>(data::kSettingsTag)
-                          ->levelsOf(ProfileType::Nerd, false);
+    const auto line = pack->line(ProfileType::Nerd, false);
     int position = 0;
     for (const auto& stop : line.at(static_cast<std::size_t>(levelIndex))->StopPoints) {
       position += stop.Step;
