@@ -22,7 +22,6 @@ using platform::GameObject;
 using Vantorel::Content::StopPoint;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
 
 struct Kind {
   const char* name;

@@ -25,7 +25,6 @@ namespace {
 using platform::GameObject;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
 namespace M = Vantorel::Managers;
 
 class QuizAndChanceInGame : public testing_support::ShippedGameScene {

@@ -35,7 +35,6 @@ namespace {
 using platform::GameObject;
 using Vantorel::Helpers::PersonalityType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
 using Vantorel::Models::PersonalityScore;
 using P = PersonalityType;
 namespace M = Vantorel::Managers;
