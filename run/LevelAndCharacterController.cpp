@@ -31,9 +31,8 @@
 #include "screens/EmojiQuestionUIController.h"
 #include "screens/FireQuestionUIController.h"
 #include "screens/QuestionUIController.h"
-#include "screens/SkipByQuestionUIController.h"
+#include "screens/QuizRoundScreen.h"
 #include "screens/UnlockedUIController.h"
-#include "screens/WhereIsQuestionUIController.h"
 #include "screens/YesNoQuestionUIController.h"
 #include "services/AnalyticsEvents.h"
 
@@ -495,20 +494,15 @@ void LevelAndCharacterController::openActivePoint() {
       UnlockedUI->setActive(true);
       break;
     }
-    case StopType::SkipByQuestion: {
-      auto* ui = SkipByQuestionUI->getComponent<SkipByQuestionUIController>();
-      ui->Title = title();
-      ui->qOrder = GetQuestionOrder();
-      ui->Questions = stop.SkipByQuestions;
-      SkipByQuestionUI->setActive(true);
-      break;
-    }
+    case StopType::SkipByQuestion:
     case StopType::WhereIsQuestion: {
-      auto* ui = WhereIsQuestionUI->getComponent<WhereIsQuestionUIController>();
+      GameObject* screen =
+          stop.StopType == StopType::SkipByQuestion ? SkipByQuestionUI : WhereIsQuestionUI;
+      auto* ui = screen->getComponent<QuizRoundScreen>();
       ui->Title = title();
       ui->qOrder = GetQuestionOrder();
       ui->Questions = stop.SkipByQuestions;
-      WhereIsQuestionUI->setActive(true);
+      screen->setActive(true);
       break;
     }
     case StopType::BullyQuestion: {

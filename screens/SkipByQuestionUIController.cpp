@@ -1,7 +1,6 @@
 #include "screens/SkipByQuestionUIController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -10,9 +9,9 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "screens/CatalogFeedback.h"
+#include "screens/LevelRun.h"
 #include "screens/QuizRound.h"
 #include "screens/ScreenEffects.h"
-#include "services/AnalyticsEvents.h"
 #include "services/RewardDescriptions.h"
 
 namespace Vantorel::Managers {
@@ -20,26 +19,13 @@ namespace Vantorel::Managers {
 using platform::GameObject;
 
 void SkipByQuestionUIController::onEnable() {
-  if (!QuestionUI)
-    throw std::logic_error(gameObject().path() +
-                           ": the skip-by quiz has no widgets; lay it out with "
-                           "screens::buildSkipByQuestionUI");
-  offer_.renew(*this);
-  handedBack_ = false;
-  punch_.kill(true);
-  punch_ = screens::playOpeningPunch(*QuestionUI);
-  QuestionUI->setActive(true);
-  ResultUI->setActive(false);
-  LevelAndCharacterController = &screens::findLevelRun(engine());
-  Settings = screens::findSettings(engine());
+  openRound("the skip-by quiz", "screens::buildSkipByQuestionUI");
   GetItButton->removeAllActions();
   LoseItButton->removeAllActions();
   if (!OptionSample) {
     OptionSample = OriginalOptions.front();
     for (GameObject* o : OriginalOptions) o->setActive(false);
   }
-  questionCount = static_cast<std::int32_t>(Questions.size());
-  TitleText->text = Title;
   ShowQuestion(0);
 
   GetItButton->addAction([this] {
@@ -51,13 +37,13 @@ void SkipByQuestionUIController::onEnable() {
                    if (handedBack_) return;
                    logAnswered();
                    screens::playFeedback(Settings, &Settings::SelectionFeedBack);
-                   handBack(kRewardedSteps);
+                   handBack(true, kRewardedSteps);
                  }});
   });
   LoseItButton->addAction([this] {
     if (handedBack_) return;
     logAnswered();
-    handBack(kPlainSteps);
+    handBack(true, kPlainSteps);
   });
   if (!pulse_.isActive()) pulse_ = screens::playAdvertPulse(GetItButton->gameObject());
 }
@@ -92,17 +78,6 @@ void SkipByQuestionUIController::ShowQuestion(int index) {
 void SkipByQuestionUIController::destroySpawnedOptions() {
   for (GameObject* answer : SpawnedOptions) engine().destroy(*answer);
   SpawnedOptions.clear();
-}
-
-void SkipByQuestionUIController::logAnswered() {
-  services::logEvent(engine(), "Question Answered",
-                     services::events::questionAnswered(*LevelAndCharacterController->_UserProfile,
-                                                        qOrder, Title));
-}
-
-void SkipByQuestionUIController::handBack(std::int32_t steps) {
-  handedBack_ = true;
-  LevelAndCharacterController->ContinueGame(true, steps);
 }
 
 }  // namespace Vantorel::Managers

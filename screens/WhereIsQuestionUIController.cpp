@@ -1,7 +1,6 @@
 #include "screens/WhereIsQuestionUIController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -12,9 +11,9 @@
 #include "platform/Text.h"
 #include "platform/Weak.h"
 #include "screens/CatalogFeedback.h"
+#include "screens/LevelRun.h"
 #include "screens/QuizRound.h"
 #include "screens/ScreenEffects.h"
-#include "services/AnalyticsEvents.h"
 #include "services/RewardDescriptions.h"
 
 namespace Vantorel::Managers {
@@ -31,30 +30,17 @@ platform::Text& answerText(GameObject& plate) {
 }  // namespace
 
 void WhereIsQuestionUIController::onEnable() {
-  if (!QuestionUI)
-    throw std::logic_error(gameObject().path() +
-                           ": the where-is quiz has no widgets; lay it out with "
-                           "screens::buildWhereIsQuestionUI");
+  openRound("the where-is quiz", "screens::buildWhereIsQuestionUI");
   const platform::Localization& texts = engine().localization();
   GeniusText = texts.text("where is question - result page - title 2");
   BestText = texts.text("where is question - result page - title 3");
   NotGoodText = texts.text("where is question - result page - title 1");
   StayMoreText = texts.text("where is question - result page - title 4");
-  offer_.renew(*this);
-  handedBack_ = false;
-  punch_.kill(true);
-  punch_ = screens::playOpeningPunch(*QuestionUI);
   Answers.clear();
-  QuestionUI->setActive(true);
-  ResultUI->setActive(false);
   ReadyUI->setActive(false);
-  LevelAndCharacterController = &screens::findLevelRun(engine());
-  Settings = screens::findSettings(engine());
   YesButton->removeAllActions();
   NoButton->removeAllActions();
   NoButton->gameObject().setActive(false);
-  questionCount = static_cast<std::int32_t>(Questions.size());
-  TitleText->text = Title;
   ShowQuestion(0);
   if (!pulse_.isActive()) pulse_ = screens::playAdvertPulse(YesButton->gameObject());
 
@@ -135,18 +121,6 @@ void WhereIsQuestionUIController::showResults() {
     ResultTitle->text = correct == 1 ? NotGoodText : StayMoreText;
     ResultImage->texture = ResultBad;
   }
-}
-
-void WhereIsQuestionUIController::logAnswered() {
-  services::logEvent(engine(), "Question Answered",
-                     services::events::questionAnswered(*LevelAndCharacterController->_UserProfile,
-                                                        qOrder, Title));
-}
-
-void WhereIsQuestionUIController::handBack(bool gained, std::int32_t steps) {
-  if (handedBack_) return;
-  handedBack_ = true;
-  LevelAndCharacterController->ContinueGame(gained, steps);
 }
 
 }  // namespace Vantorel::Managers

@@ -5,10 +5,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "HeadlessScript.h"
 #include "TempDirectory.h"
-#include "app/driver/Driver.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFileNames.h"
@@ -33,16 +32,7 @@ class AroundTheCorridorDriver : public ::testing::Test {
                  static_cast<std::streamsize>(bytes.size()));
   }
   std::vector<json> play(const std::string& script, const std::string& scene = {}) {
-    app::Options options;
-    options.mode = app::Options::Mode::Headless;
-    options.saveDir = saves.path();
-    options.scene = scene;
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(app::runHeadless(options, in, out, err), 0) << err.str();
-    std::vector<json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    const auto answers = testing_support::playHeadless(saves.path(), script, scene);
     for (const json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
     return answers;
   }

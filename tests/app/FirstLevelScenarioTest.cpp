@@ -7,10 +7,9 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "HeadlessScript.h"
 #include "TempDirectory.h"
-#include "app/driver/Driver.h"
 
 namespace {
 
@@ -41,16 +40,7 @@ class Script {
 
   // Plays the script to its end in a driver over saveDir; every answer must be ok.
   void play(const std::string& saveDir) {
-    app::Options options;
-    options.mode = app::Options::Mode::Headless;
-    options.saveDir = saveDir;
-    std::string text;
-    for (const auto& command : commands_) text += command + "\n";
-    std::istringstream in(text);
-    std::ostringstream out, err;
-    EXPECT_EQ(app::runHeadless(options, in, out, err), 0) << err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers_.push_back(json::parse(line));
+    answers_ = testing_support::playHeadless(saveDir, testing_support::scriptOf(commands_));
     ASSERT_EQ(answers_.size(), commands_.size());
     for (std::size_t i = 0; i < answers_.size(); ++i)
       EXPECT_EQ(answers_[i]["ok"], true) << commands_[i] << ": " << answers_[i];

@@ -3,33 +3,21 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "HeadlessScript.h"
 #include "TempDirectory.h"
 #include "app/core/GameSession.h"
-#include "app/driver/Driver.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
 #include "platform/Localization.h"
 
 namespace {
 
-std::vector<nlohmann::json> play(const std::string& saveDir, const std::string& script) {
-  app::Options options;
-  options.mode = app::Options::Mode::Headless;
-  options.saveDir = saveDir;
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  EXPECT_EQ(app::runHeadless(options, in, out, err), 0) << err.str();
-  std::vector<nlohmann::json> answers;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
-  return answers;
-}
+using testing_support::playHeadless;
 
 TEST(GameStart, ACleanDeviceGoesFromTheFirstSceneToTheOnboardingWithItsStartingRecords) {
   testing_support::TempDirectory saves;
-  const auto answers = play(saves.path(), "state\nframes 3\nstate\n");
+  const auto answers = playHeadless(saves.path(), "state\nframes 3\nstate\n");
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0]["scene"], "Scenes/Scene0");
   EXPECT_EQ(answers[2]["scene"], "Scenes/Onboarding");
@@ -40,7 +28,7 @@ TEST(GameStart, ACleanDeviceGoesFromTheFirstSceneToTheOnboardingWithItsStartingR
 
 TEST(GameStart, TheDebugPanelJumpsIntoARunThatTheStartRoutingResumes) {
   testing_support::TempDirectory saves;
-  auto answers = play(saves.path(), "frames 3\ndebug-lines\n");
+  auto answers = playHeadless(saves.path(), "frames 3\ndebug-lines\n");
   ASSERT_EQ(answers.size(), 2u);
   std::string jump;
   for (const auto& line : answers[1]["lines"])
@@ -55,7 +43,7 @@ TEST(GameStart, TheDebugPanelJumpsIntoARunThatTheStartRoutingResumes) {
   std::ofstream(saves.file("/profile_Nerd_False_.save"), std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  answers = play(saves.path(), "frames 3\ndebug \"" + jump + "\"\nframes 3\nstate\n");
+  answers = playHeadless(saves.path(), "frames 3\ndebug \"" + jump + "\"\nframes 3\nstate\n");
   EXPECT_EQ(answers.back()["scene"], "Scenes/GameScene");
   EXPECT_EQ(answers.back()["firstPlay"], false);
   EXPECT_EQ(answers.back()["selectedProfile"]["CharacterItems"], nlohmann::json::array({"guitar"}));
@@ -64,9 +52,10 @@ TEST(GameStart, TheDebugPanelJumpsIntoARunThatTheStartRoutingResumes) {
 
 TEST(GameStart, ADebugPressRightAfterAnotherWaitsForThePageToComeBack) {
   testing_support::TempDirectory saves;
-  const auto answers = play(saves.path(),
-                            "frames 3\ndebug \"Remove All Game Data\"\n"
-                            "debug \"Unlock All Characters\"\ndebug \"Remove All Game Data\"\n");
+  const auto answers =
+      playHeadless(saves.path(),
+                   "frames 3\ndebug \"Remove All Game Data\"\n"
+                   "debug \"Unlock All Characters\"\ndebug \"Remove All Game Data\"\n");
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[2]["ok"], true) << answers[2];
   EXPECT_GT(answers[2]["frames"], 1) << "the page was empty while the scene reloaded";
@@ -87,7 +76,7 @@ TEST(GameStart, TheScreensLookUpThePacksTextsByTheirCount) {
 
 TEST(GameStart, TheContentCommandAnswersTheShippedCatalog) {
   testing_support::TempDirectory saves;
-  const auto answers = play(saves.path(), "content\n");
+  const auto answers = playHeadless(saves.path(), "content\n");
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0]["ok"], true);
   EXPECT_EQ(answers[0]["SchoolLevelsForMale"].size(), 9u);

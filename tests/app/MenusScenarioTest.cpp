@@ -5,10 +5,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "HeadlessScript.h"
 #include "TempDirectory.h"
-#include "app/driver/Driver.h"
 #include "data/Preferences.h"
 
 namespace {
@@ -29,17 +28,8 @@ struct Played {
 };
 
 Played play(const std::string& saveDir, const std::vector<std::string>& commands) {
-  app::Options options;
-  options.mode = app::Options::Mode::Headless;
-  options.saveDir = saveDir;
-  std::string script;
-  for (const auto& command : commands) script += command + "\n";
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  EXPECT_EQ(app::runHeadless(options, in, out, err), 0) << err.str() << out.str();
-  Played played{commands, {}};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) played.answers.push_back(json::parse(line));
+  Played played{commands,
+                testing_support::playHeadless(saveDir, testing_support::scriptOf(commands))};
   EXPECT_EQ(played.answers.size(), commands.size());
   return played;
 }

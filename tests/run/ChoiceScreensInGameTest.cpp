@@ -5,24 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
-#include "TempDirectory.h"
-#include "data/ContentLoader.h"
+#include "ShippedGameScene.h"
 #include "data/ContentPack.h"
-#include "data/ContentRules.h"
-#include "data/GameDataController.h"
-#include "data/SceneNames.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessAdsKit.h"
 #include "platform/Input.h"
 #include "platform/PointerArea.h"
 #include "platform/UiLayout.h"
-#include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
-#include "run/RunTemplateComponents.h"
-#include "services/SceneShell.h"
 
 namespace {
 
@@ -30,10 +22,6 @@ using platform::GameObject;
 using Vantorel::Content::StopPoint;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
-
-constexpr float kFrame = 1.0f / 60;
-constexpr const char* kSetupScene = "Setup";
 
 struct Kind {
   const char* name;
@@ -42,30 +30,14 @@ struct Kind {
   const char* screen;
 };
 
-class ChoiceScreensInGame : public ::testing::TestWithParam<Kind> {
+class ChoiceScreensInGame : public testing_support::ShippedGameScene,
+                            public ::testing::WithParamInterface<Kind> {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new testing_support::TempDirectory;
-    engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    data::ContentRules rules;
-    run::registerTemplateComponents(rules.components);
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, rules).release();
-    engine_->scenes().add(kSetupScene,
-                          [](platform::Engine& e) { services::createSceneShell(e, *pack_); });
-    engine_->scenes().add(data::kGameScene,
-                          [](platform::Engine& e) { run::buildGameScene(e, *pack_); });
-  }
-  static void TearDownTestSuite() {
-    delete engine_;
-    delete pack_;
-    delete dir_;
-  }
-
   // The female Nerd at two steps before the first stop point of the case's kind, in the game
   // scene, after its first two frames.
   const StopPoint& startBeforeTheStopPoint() {
     const auto* chapter =
-        *std::find_if(pack_->SchoolLevelsForFemale.begin(), pack_->SchoolLevelsForFemale.end(),
+        *std::find_if(pack->SchoolLevelsForFemale.begin(), pack->SchoolLevelsForFemale.end(),
                       [](const auto* c) { return c->ProfileType == ProfileType::Nerd; });
     int position = 0;
     const StopPoint* found = nullptr;
@@ -77,34 +49,15 @@ class ChoiceScreensInGame : public ::testing::TestWithParam<Kind> {
       }
     }
     if (!found) throw std::logic_error("the shipped level has no such stop point");
-    engine_->loadSceneNow(kSetupScene);
-    auto& store =
-        *engine_->findComponentWithTag<Vantorel::Managers::GameDataController>(data::kGameDataTag);
-    auto profile = store.GetUserProfile(ProfileType::Nerd, false);
-    profile->LevelIndex = 0;
-    profile->ActiveStep = position - 2;
-    store.SetSelectedProfile(profile);
-    engine_->loadSceneNow(data::kGameScene);
-    frames(2);
-    engine_->log().takeLines();
+    startNerdAt(0, position - 2);
+    engine.log().takeLines();
     ads().takeEvents();
     return *found;
   }
 
-  LevelAndCharacterController& run() {
-    return *engine_->findComponentWithTag<LevelAndCharacterController>(screens::kGameManagerTag);
-  }
-  platform::HeadlessAdsKit& ads() { return static_cast<platform::HeadlessAdsKit&>(engine_->ads()); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->step(kFrame);
-  }
-  bool framesUntil(const std::function<bool()>& condition, int most = 60 * 20) {
-    for (int i = 0; i < most && !condition(); ++i) engine_->step(kFrame);
-    return condition();
-  }
   // A finger down and up on the centre of the shown widget at that path below the screen.
   void tapAnswer(GameObject& screen, const std::string& name) {
-    auto& input = engine_->input();
+    auto& input = engine.input();
     const auto& laidOut = input.layOut();
     const auto it = std::find_if(laidOut.begin(), laidOut.end(), [&](const auto& w) {
       return w.object->name() == name && w.object->isDescendantOf(screen);
@@ -115,33 +68,26 @@ class ChoiceScreensInGame : public ::testing::TestWithParam<Kind> {
     input.pointerDown(centre);
     input.pointerUp(centre);
   }
-
-  static testing_support::TempDirectory* dir_;
-  static platform::Engine* engine_;
-  static data::ContentPack* pack_;
 };
-testing_support::TempDirectory* ChoiceScreensInGame::dir_ = nullptr;
-platform::Engine* ChoiceScreensInGame::engine_ = nullptr;
-data::ContentPack* ChoiceScreensInGame::pack_ = nullptr;
 
 TEST_P(ChoiceScreensInGame, TheStopPointOpensItsScreenAndTheFirstAnswerReachesTheLevelRun) {
   const StopPoint& stop = startBeforeTheStopPoint();
   auto* area = run().pressHandler->gameObject().getComponent<platform::PointerArea>();
   area->deliverDown();
-  ASSERT_TRUE(framesUntil([&] { return run().shownScreen() != nullptr; }))
-      << "no screen opened on the way to the stop point";
+  ASSERT_TRUE(framesUntil([&] { return run().shownScreen() != nullptr; },
+                          "a screen opens on the way to the stop point", 60 * 20));
   area->deliverUp();
   GameObject& screen = *run().shownScreen();
   EXPECT_EQ(screen.name(), GetParam().screen);
 
   tapAnswer(screen, "Option0");
-  ASSERT_TRUE(framesUntil([&] { return !screen.activeSelf(); }, 2 * 60))
-      << "the answer never reached the level run";
+  ASSERT_TRUE(framesUntil([&] { return !screen.activeSelf(); }, "the answer reaches the level run",
+                          2 * 60));
   const auto events = ads().takeEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].name, "Question Answered");
   EXPECT_EQ(std::get<std::string>(events[0].params[2].second), stop.QuestionTitle);
-  for (const auto& line : engine_->log().takeLines())
+  for (const auto& line : engine.log().takeLines())
     EXPECT_NE(line.level, platform::Log::Level::Error) << line.text;
 }
 

@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "TempDirectory.h"
-#include "data/ContentLoader.h"
+#include "ShippedGameScene.h"
 #include "data/ContentPack.h"
-#include "data/ContentRules.h"
 #include "data/SceneNames.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
@@ -28,10 +26,8 @@
 #include "platform/UiLayout.h"
 #include "platform/VirtualCamera.h"
 #include "run/Character.h"
-#include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
-#include "run/RunTemplateComponents.h"
 #include "run/Walker.h"
 #include "screens/BullyQuestionController.h"
 #include "screens/ChanceUIController.h"
@@ -58,39 +54,21 @@ namespace M = Vantorel::Managers;
 
 constexpr platform::Vec2 kScreen{720, 1280};
 
-class GameScene : public ::testing::Test {
+class GameScene : public testing_support::ShippedGameScene {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new testing_support::TempDirectory;
-    engine_ = new platform::Engine(platform::EngineConfig{1, dir_->path(), true});
-    data::ContentRules rules;
-    run::registerTemplateComponents(rules.components);
-    pack_ = data::loadContent(*engine_, HALLPASS_CONTENT_DIR, rules).release();
-    engine_->scenes().add(data::kGameScene,
-                          [](platform::Engine& e) { run::buildGameScene(e, *pack_); });
-    engine_->loadSceneNow(data::kGameScene);
-  }
-  static void TearDownTestSuite() {
-    delete engine_;
-    delete pack_;
-    delete dir_;
-  }
+  // The scene as its builder leaves it, before its first frame.
+  GameScene() { engine.loadSceneNow(data::kGameScene); }
 
-  static LevelAndCharacterController& run() {
-    auto* c = engine_->findComponentWithTag<LevelAndCharacterController>(screens::kGameManagerTag);
-    EXPECT_NE(c, nullptr) << "no level run on the object tagged GameManager";
-    return *c;
-  }
   // Every shown widget under `root` as a 720x1280 screen lays it out.
-  static std::vector<platform::LaidOutWidget> laidOut(const GameObject& root) {
+  std::vector<platform::LaidOutWidget> laidOut(const GameObject& root) {
     std::vector<platform::LaidOutWidget> found;
-    for (const auto& w : platform::layOutWidgets(*engine_, kScreen))
+    for (const auto& w : platform::layOutWidgets(engine, kScreen))
       if (w.object == &root || w.object->isDescendantOf(root)) found.push_back(w);
     return found;
   }
   // The first object of the scene with that name, hidden ones included.
-  static GameObject* named(const std::string& name) {
-    for (GameObject* root : engine_->liveRoots())
+  GameObject* named(const std::string& name) {
+    for (GameObject* root : engine.liveRoots())
       if (GameObject* found = root->findInSubtree(name)) return found;
     return nullptr;
   }
@@ -98,14 +76,7 @@ class GameScene : public ::testing::Test {
     return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= kScreen.x + 0.5f &&
            r.y + r.height <= kScreen.y + 0.5f && r.width > 0 && r.height > 0;
   }
-
-  static testing_support::TempDirectory* dir_;
-  static platform::Engine* engine_;
-  static data::ContentPack* pack_;
 };
-testing_support::TempDirectory* GameScene::dir_ = nullptr;
-platform::Engine* GameScene::engine_ = nullptr;
-data::ContentPack* GameScene::pack_ = nullptr;
 
 // The screens the run opens, each on its field's object with its component.
 struct Screen {
@@ -187,7 +158,7 @@ TEST_F(GameScene, SetsEveryReferenceTheLevelRunReads) {
   EXPECT_NE(c.pressHandler->gameObject().getComponent<platform::PointerArea>(), nullptr);
   // The gang award finds its groups by their tags.
   for (const char* tag : {"GangMaleContainer", "GangFemaleContainer"})
-    EXPECT_NE(engine_->findWithTag(tag), nullptr) << "no shown object tagged " << tag;
+    EXPECT_NE(engine.findWithTag(tag), nullptr) << "no shown object tagged " << tag;
 }
 
 TEST_F(GameScene, EachScreenWaitsHiddenWithItsComponentAndFitsTheScreenWhenShown) {
@@ -263,7 +234,7 @@ TEST_F(GameScene, TheHeadsUpDisplayFitsTheScreenAndLeavesItsMiddleToThePressArea
   ASSERT_NE(c.TapAndHoldUI, nullptr);
   EXPECT_FALSE(c.TapAndHoldUI->activeSelf()) << "the hint shows only when the run asks";
   c.TapAndHoldUI->setActive(true);
-  const auto widgets = platform::layOutWidgets(*engine_, kScreen);
+  const auto widgets = platform::layOutWidgets(engine, kScreen);
   for (const GameObject* w :
        {&c.ProgressSlider->gameObject(), &c.StepCount->gameObject(),
         &c.ActiveChepterIcon->gameObject(), &c.NextChepterIcon->gameObject(), c.TapAndHoldUI}) {
@@ -284,7 +255,7 @@ TEST_F(GameScene, TheHeadsUpDisplayFitsTheScreenAndLeavesItsMiddleToThePressArea
 // camera stands inside the corridor's walls (z from -2.5 to 2.5); ghosts walk by.
 TEST_F(GameScene, ThePacksPropsStopTheStudentAndItsGhostsWalkBy) {
   constexpr float kLine = -0.5f;
-  for (const auto& chapter : pack_->chapters) {
+  for (const auto& chapter : pack->chapters) {
     for (const auto& stop : chapter.StopPoints) {
       if (!stop.Object) continue;
       GameObject& prop = *stop.Object;

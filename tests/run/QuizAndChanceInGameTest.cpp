@@ -4,54 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "TempDirectory.h"
-#include "data/ContentLoader.h"
+#include "ShippedGameScene.h"
 #include "data/ContentPack.h"
-#include "data/ContentRules.h"
-#include "data/GameDataController.h"
-#include "data/SceneNames.h"
 #include "platform/Button.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/HeadlessAdsKit.h"
 #include "platform/PointerArea.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
-#include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
-#include "run/RunTemplateComponents.h"
 #include "screens/ChanceUIController.h"
 #include "screens/SkipByQuestionUIController.h"
 #include "screens/WhereIsQuestionUIController.h"
-#include "services/SceneShell.h"
 
 namespace {
 
 using platform::GameObject;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
 namespace M = Vantorel::Managers;
 
-constexpr float kFrame = 1.0f / 60;
-
-class QuizAndChanceInGame : public ::testing::Test {
+class QuizAndChanceInGame : public testing_support::ShippedGameScene {
  protected:
-  QuizAndChanceInGame() : engine(platform::EngineConfig{1, dir.path(), true}) {
-    data::ContentRules rules;
-    run::registerTemplateComponents(rules.components);
-    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, rules);
+  QuizAndChanceInGame() {
     // The texts the screens show, as the game session loads them.
     static_cast<platform::StringTable&>(engine.localization())
         .loadFile(std::string(HALLPASS_CONTENT_DIR) + "/localization/en.json");
-    engine.scenes().add("Setup",
-                        [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
-    engine.scenes().add(data::kGameScene,
-                        [this](platform::Engine& e) { run::buildGameScene(e, *pack); });
   }
 
   // Walks a Nerd girl into the first stop point of that kind along her line; returns the
@@ -63,39 +44,17 @@ class QuizAndChanceInGame : public ::testing::Test {
       for (const auto& stop : line[level]->StopPoints) {
         position += stop.Step;
         if (stop.StopType != kind) continue;
-        startAt(static_cast<int>(level), position - 1);
+        startNerdAt(static_cast<int>(level), position - 1);
         auto* area = run().pressHandler->gameObject().getComponent<platform::PointerArea>();
         area->deliverDown();
-        framesUntil([this] { return run().UIOpened; });
+        framesUntil([this] { return run().UIOpened; }, "the student reaches the stop point");
         area->deliverUp();
-        framesUntil([this] { return run().shownScreen() != nullptr; });
+        framesUntil([this] { return run().shownScreen() != nullptr; }, "its screen opens");
         return run()._UserProfile->ActiveStep;
       }
     }
     ADD_FAILURE() << "the Nerd girl's line has no such stop point";
     return 0;
-  }
-  void startAt(int levelIndex, int activeStep) {
-    engine.loadSceneNow("Setup");
-    auto& store = *engine.findComponentWithTag<M::GameDataController>(data::kGameDataTag);
-    auto profile = store.GetUserProfile(ProfileType::Nerd, false);
-    profile->LevelIndex = levelIndex;
-    profile->ActiveStep = activeStep;
-    store.SetSelectedProfile(profile);
-    engine.loadSceneNow(data::kGameScene);
-    frames(2);
-  }
-
-  LevelAndCharacterController& run() {
-    return *engine.findComponentWithTag<LevelAndCharacterController>("GameManager");
-  }
-  platform::HeadlessAdsKit& ads() { return static_cast<platform::HeadlessAdsKit&>(engine.ads()); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step(kFrame);
-  }
-  void framesUntil(const std::function<bool()>& condition, int maxFrames = 60 * 30) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) engine.step(kFrame);
-    ASSERT_TRUE(condition()) << "not within " << maxFrames << " frames";
   }
   void press(platform::Button* button) {
     ASSERT_TRUE(button && button->canBePressed())
@@ -114,10 +73,6 @@ class QuizAndChanceInGame : public ::testing::Test {
     EXPECT_FALSE(run().UIOpened);
     EXPECT_EQ(run().autoMoveTarget(), target);
   }
-
-  testing_support::TempDirectory dir;
-  platform::Engine engine;
-  std::unique_ptr<data::ContentPack> pack;
 };
 
 TEST_F(QuizAndChanceInGame, ASkipByRoundPlayedToItsEndRunsTheStudentFourStepsWithoutTheAdvert) {

@@ -4,24 +4,20 @@
 // finger would, on the scene as it is drawn.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "TempDirectory.h"
-#include "data/ContentLoader.h"
-#include "data/ContentPack.h"
-#include "data/GameDataController.h"
+#include "ShippedGameScene.h"
 #include "data/SceneNames.h"
-#include "data/TemplateComponents.h"
 #include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessAdsKit.h"
 #include "platform/Input.h"
 #include "platform/PointerArea.h"
 #include "platform/UiLayout.h"
-#include "run/GameScene.h"
 #include "run/LevelAndCharacterController.h"
 #include "run/PressHandler.h"
-#include "run/RunTemplateComponents.h"
 #include "screens/DetentionAlertUIController.h"
 #include "screens/DetentionOverUIController.h"
 #include "screens/DetentionUIController.h"
@@ -39,38 +35,20 @@ namespace {
 using platform::GameObject;
 using Vantorel::Helpers::PersonalityType;
 using Vantorel::Helpers::StopType;
-using Vantorel::Managers::LevelAndCharacterController;
 using Vantorel::Models::PersonalityScore;
 using P = PersonalityType;
 namespace M = Vantorel::Managers;
 
-constexpr float kFrame = 1.0f / 60;
-constexpr const char* kSetup = "Test/Setup";
-
-class RunStopScreens : public ::testing::Test {
+class RunStopScreens : public testing_support::ShippedGameScene {
  protected:
-  RunStopScreens() : engine(platform::EngineConfig{1, dir.path(), true}) {
-    data::ContentRules rules;
-    run::registerTemplateComponents(rules.components);
-    pack = data::loadContent(engine, HALLPASS_CONTENT_DIR, rules);
-    engine.scenes().add(kSetup,
-                        [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
+  RunStopScreens() {
     engine.scenes().add(data::kSadEndingScene,
                         [this](platform::Engine& e) { services::createSceneShell(e, *pack); });
-    engine.scenes().add(data::kGameScene,
-                        [this](platform::Engine& e) { run::buildGameScene(e, *pack); });
   }
 
   // The first female Nerd level, saved at that step with those scores (and pending gains).
   void start(int step, std::vector<PersonalityScore> scores) {
-    engine.loadSceneNow(kSetup);
-    auto& store = *engine.findComponentWithTag<M::GameDataController>(data::kGameDataTag);
-    auto profile = store.GetUserProfile(Vantorel::Helpers::ProfileType::Nerd, false);
-    profile->ActiveStep = step;
-    profile->PersonalityScores = std::move(scores);
-    store.SetSelectedProfile(profile);
-    engine.loadSceneNow(data::kGameScene);
-    frames(2);
+    startNerdAt(0, step, std::move(scores));
     ads().takeEvents();
   }
   static std::vector<PersonalityScore> scores(int d, int k, int s, int p, int pendingD = 0) {
@@ -80,15 +58,7 @@ class RunStopScreens : public ::testing::Test {
             {P::Punishment, p, 0}};
   }
 
-  LevelAndCharacterController& run() {
-    return *engine.findComponentWithTag<LevelAndCharacterController>(screens::kGameManagerTag);
-  }
-  Vantorel::Models::UserProfile saved() {
-    auto& store = *engine.findComponentWithTag<M::GameDataController>(data::kGameDataTag);
-    return *store.GetUserProfile(Vantorel::Helpers::ProfileType::Nerd, false);
-  }
   int savedScore(P type) { return saved().score(type)->Score; }
-  platform::HeadlessAdsKit& ads() { return static_cast<platform::HeadlessAdsKit&>(engine.ads()); }
   template <class T>
   T& find() {
     auto* found = engine.findComponent<T>(true);
@@ -96,13 +66,6 @@ class RunStopScreens : public ::testing::Test {
     return *found;
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step(kFrame);
-  }
-  void framesUntil(const std::function<bool()>& condition, int max = 60 * 30) {
-    for (int i = 0; i < max && !condition(); ++i) engine.step(kFrame);
-    ASSERT_TRUE(condition()) << "not within " << max << " frames";
-  }
   // A finger down and up on the button's centre as the scene is drawn, then one frame.
   void tap(platform::Button* button) {
     ASSERT_NE(button, nullptr);
@@ -121,13 +84,9 @@ class RunStopScreens : public ::testing::Test {
   void walkToNextStop() {
     auto* area = run().pressHandler->gameObject().getComponent<platform::PointerArea>();
     area->deliverDown();
-    framesUntil([this] { return run().shownScreen() != nullptr; });
+    framesUntil([this] { return run().shownScreen() != nullptr; }, "a screen opens");
     area->deliverUp();
   }
-
-  testing_support::TempDirectory dir;
-  platform::Engine engine;
-  std::unique_ptr<data::ContentPack> pack;
 };
 
 // The fifth question (position 101) offers a detention at its second option.
@@ -150,7 +109,7 @@ TEST_F(RunStopScreens, AnAnswerWithADetentionOpensTheAlertAndEachButtonReachesTh
     frames(1);
     EXPECT_FALSE(alert.gameObject().activeInHierarchy());
     EXPECT_EQ(savedScore(P::Punishment), ridIt ? 3 : 2);
-    framesUntil([this] { return !run().UIOpened && !run().AutoMove; });
+    framesUntil([this] { return !run().UIOpened && !run().AutoMove; }, "the run goes on");
     EXPECT_EQ(run()._UserProfile->ActiveStep, at + option.Move) << "the answer's move ran";
   }
 }
