@@ -21,6 +21,9 @@ extern const char* const kEdgeFragment;
 // a rounded, soft-edged rectangle and "#define TEXTURED" draws a texture over it.
 extern const char* const kWidgetVertex;
 extern const char* const kWidgetFragment;
+// Meshes in a screen's preview (PreviewPass.h), with kMeshVertex: lit by a studio light that
+// follows the preview's camera, written premultiplied by alpha over a clear picture.
+extern const char* const kPreviewFragment;
 
 }  // namespace shaders
 

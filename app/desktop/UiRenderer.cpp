@@ -5,6 +5,7 @@
 
 #include "app/desktop/GlTexture.h"
 #include "app/desktop/PictureCache.h"
+#include "app/desktop/PreviewPass.h"
 #include "app/desktop/Shaders.h"
 #include "app/desktop/TextRenderer.h"
 #include "platform/GameObject.h"
@@ -142,6 +143,14 @@ void UiRenderer::drawShadow(const ScreenRect& rect, float radius, float blur, fl
   drawQuad(quad, rect, {0, 0, 0, alpha}, radius + blur * 0.5f, blur, nullptr);
 }
 
+void UiRenderer::drawPremultiplied(const ScreenRect& rect, Color color, const GlTexture& texture) {
+  if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  drawQuad(rect, rect, {color.r * color.a, color.g * color.a, color.b * color.a, color.a}, 0, 1,
+           &texture);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platform::TextAlign align,
                           float scale, float alpha, float shadowOffset) {
   const float w = static_cast<float>(text.width()) * scale;
@@ -161,7 +170,8 @@ void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platfor
 }
 
 void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 screen,
-                      PictureCache& pictures, TextRenderer& texts, std::size_t from) {
+                      PictureCache& pictures, TextRenderer& texts, std::size_t from,
+                      const PreviewPass* previews) {
   begin(screen);
   for (std::size_t i = from; i < widgets.size(); ++i) {
     const platform::LaidOutWidget& w = widgets[i];
@@ -173,8 +183,12 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
         drawShadow(moved(w.rect, 0, 4 * unit), radius, 10 * unit, 0.2f * image->color.a);
       drawPanel(w.rect, image->color, radius, pictures.find(image->picture));
     }
-    if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled())
-      drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
+    if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled()) {
+      if (!PreviewPass::isPreview(o))
+        drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
+      else if (const GlTexture* drawn = previews ? previews->pictureOf(o) : nullptr)
+        drawPremultiplied(w.rect, raw->color, *drawn);
+    }
     if (const auto* slider = o.getComponent<platform::Slider>(); slider && slider->enabled()) {
       const float radius = w.rect.height * 0.5f;
       drawPanel(w.rect, slider->backColor, radius);
