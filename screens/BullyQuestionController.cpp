@@ -20,9 +20,10 @@ using platform::Vec3;
 namespace {
 
 constexpr const char* kWho = "the bully screen";
-// The bully stands at the origin turned round, facing -x, where its picture sees it from.
-constexpr Vec3 kLookAt{0, 1.05f, 0};
-constexpr Vec3 kCameraOffset{-3.4f, 0.15f, 0};
+// The bully stands at the origin turned round, facing -x, where its picture sees it from, its
+// feet on the stage's glow.
+constexpr Vec3 kLookAt{0, 1.0f, 0};
+constexpr Vec3 kCameraOffset{-4.2f, 0.15f, 0};
 
 }  // namespace
 

@@ -33,10 +33,11 @@ namespace {
 constexpr const char* kWho = "the class completed screen";
 constexpr PersonalityType kTraits[] = {PersonalityType::Diligence, PersonalityType::Kindness,
                                        PersonalityType::Sociability};
-// Where the cheering figure stands, and where its picture sees it from: it turns to face -z.
+// Where the cheering figure stands, and where its picture sees it from (its feet on the stage's
+// glow): it turns to face -z.
 constexpr Vec3 kFigurePosition{-0.5f, 0.6f, 0};
-constexpr Vec3 kFigureLookAt = kFigurePosition + Vec3(0, 0.95f, 0);
-constexpr Vec3 kFigureCameraOffset{0, 0.25f, -3.4f};
+constexpr Vec3 kFigureLookAt = kFigurePosition + Vec3(0, 0.86f, 0);
+constexpr Vec3 kFigureCameraOffset{0, 0.2f, -3.9f};
 
 void setLabelColor(platform::Button& button, Color color) {
   if (auto* label = button.gameObject().getComponentInSubtree<platform::Text>(true))

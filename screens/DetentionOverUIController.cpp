@@ -73,8 +73,8 @@ void DetentionOverUIController::makeFigure() {
 
 void DetentionOverUIController::frameFigure() {
   if (FigurePreview && figure_)
-    FigurePreview->lookAt(figure_->transform().position() + platform::Vec3(0, 0.95f, 0),
-                          {0, 0.25f, -3.4f}, 38);
+    FigurePreview->lookAt(figure_->transform().position() + platform::Vec3(0, 0.86f, 0),
+                          {0, 0.2f, -3.9f}, 38);
 }
 
 void DetentionOverUIController::RewardCompleted() {

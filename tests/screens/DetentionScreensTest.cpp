@@ -11,6 +11,7 @@
 #include "screens/DetentionOverUIController.h"
 #include "screens/DetentionUIController.h"
 #include "screens/GameStyle.h"
+#include "screens/PreviewCamera.h"
 #include "screens/RecoverUIController.h"
 #include "screens/RunStop.h"
 #include "screens/ScreenEffects.h"
@@ -282,13 +283,18 @@ TEST_F(DetentionScreens, DetentionOverShowsTheStudentsFigureInItsGroupMadeOnce) 
   EXPECT_EQ(over.figure()->transform().position(), platform::Vec3(1, 2, 3));
   EXPECT_EQ(over.figure()->getComponent<platform::Animator>()->controller, "Sad");
   EXPECT_EQ(over.figure()->layer(), screens::kPreviewLayer);
+  EXPECT_TRUE(over.FigurePreview->isFraming());
+  EXPECT_LT(glm::distance(over.FigurePreview->target, over.figure()->transform().position()), 1.5f);
 
   over.gameObject().setActive(false);
   EXPECT_FALSE(shown(group)) << "the group closes with the screen";
+  EXPECT_FALSE(over.FigurePreview->isFraming());
   over.gameObject().setActive(true);
   frames(1);
   EXPECT_TRUE(shown(group));
   EXPECT_EQ(group->childCount(), 2u) << "later openings show the same figure";
+  EXPECT_TRUE(over.FigurePreview->isFraming()) << "and frame it again";
+  EXPECT_FALSE(over.FigurePreview->Sign->activeSelf());
 }
 
 TEST_F(DetentionScreens, TheDetentionOverAdvertGivesOneChanceBackAndGoesOn) {
