@@ -26,6 +26,9 @@ constexpr float kSupersample = 2;
 constexpr int kLargestSide = 2048;
 constexpr float kNear = 0.05f;
 constexpr float kFar = 60;
+// The outline round a preview's silhouette: its width on screen and its colour.
+constexpr float kOutlinePixels = 2.5f;
+constexpr platform::Color kOutline{0.2f, 0.15f, 0.25f, 0.4f};
 
 const screens::PreviewCamera* framingCamera(const platform::GameObject& widget) {
   const auto* camera = widget.getComponent<screens::PreviewCamera>();
@@ -55,21 +58,59 @@ std::unique_ptr<PreviewPass> PreviewPass::create(bool es, std::string& error) {
     p.uKey = at("uKey");
     p.uFill = at("uFill");
   }
+  PictureProgram& picture = pass->picture_;
+  picture.id = buildProgram(es, shaders::kWidgetVertex, shaders::kPreviewPictureFragment, error);
+  if (!picture.id) return nullptr;
+  auto at = [&](const char* name) { return glGetUniformLocation(picture.id, name); };
+  picture.uRect = at("uRect");
+  picture.uScreen = at("uScreen");
+  picture.uColor = at("uColor");
+  picture.uTexture = at("uTexture");
+  picture.uOutline = at("uOutline");
+  picture.uReach = at("uReach");
+  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenVertexArrays(1, &pass->quadVao_);
+  glGenBuffers(1, &pass->quadVbo_);
+  glBindVertexArray(pass->quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, pass->quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
   return pass;
 }
 
 PreviewPass::~PreviewPass() {
   for (auto& [widget, target] : targets_) release(target);
-  for (GLuint program : {plain_.id, textured_.id}) glDeleteProgram(program);
+  glDeleteBuffers(1, &quadVbo_);
+  glDeleteVertexArrays(1, &quadVao_);
+  for (GLuint program : {plain_.id, textured_.id, picture_.id}) glDeleteProgram(program);
 }
 
 bool PreviewPass::isPreview(const platform::GameObject& widget) {
   return widget.getComponent<screens::PreviewCamera>() != nullptr;
 }
 
-const GlTexture* PreviewPass::pictureOf(const platform::GameObject& widget) const {
+bool PreviewPass::drawPicture(const platform::GameObject& widget, const platform::ScreenRect& rect,
+                              platform::Color color, platform::Vec2 screen) const {
   const auto it = targets_.find(&widget);
-  return it != targets_.end() && it->second.drawn ? it->second.color.get() : nullptr;
+  if (it == targets_.end() || !it->second.drawn || rect.width < 1 || rect.height < 1) return false;
+  glUseProgram(picture_.id);
+  glUniform4f(picture_.uRect, rect.x, rect.y, rect.width, rect.height);
+  glUniform2f(picture_.uScreen, screen.x, screen.y);
+  glUniform4f(picture_.uColor, color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glUniform4f(picture_.uOutline, kOutline.r * kOutline.a, kOutline.g * kOutline.a,
+              kOutline.b * kOutline.a, kOutline.a);
+  glUniform2f(picture_.uReach, kOutlinePixels / rect.width, kOutlinePixels / rect.height);
+  glUniform1i(picture_.uTexture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, it->second.color->id());
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+  return true;
 }
 
 void PreviewPass::release(Target& target) {
@@ -152,7 +193,7 @@ void PreviewPass::drawView(const screens::PreviewCamera& camera, float aspect, R
   const Vec3 forward = glm::normalize(camera.target - camera.eye);
   const Vec3 right = glm::normalize(glm::cross(up, forward));
   const Vec3 cameraUp = glm::cross(forward, right);
-  const Vec3 key = glm::normalize(-0.9f * forward + 0.8f * cameraUp - 0.55f * right);
+  const Vec3 key = glm::normalize(-0.8f * forward + 0.7f * cameraUp - 0.6f * right);
   const Vec3 fill = glm::normalize(-0.7f * forward + 0.1f * cameraUp + 0.8f * right);
   // Flipped upright: widgets read textures top row first, GL writes them bottom row first.
   const platform::Mat4 viewProjection =

@@ -6,6 +6,7 @@
 
 #include "app/desktop/Gl.h"
 #include "app/desktop/GlTexture.h"
+#include "platform/Color.h"
 #include "platform/UiLayout.h"
 
 namespace platform {
@@ -25,10 +26,11 @@ class Renderer;
 
 // Draws the screens' 3D previews before the widgets: for every shown picture whose
 // PreviewCamera frames something, the meshes on the camera's layer as it sees them, into a
-// texture of the picture's size at rest, twice over each way so that its outlines come out
-// smooth when the widgets show it (UiRenderer). The texture is clear where nothing stands and
-// premultiplied by alpha. Its light follows the camera (a warm key from above on the left, a
-// cool fill from the right, a rim round the outline), so a figure reads on any stage colour.
+// texture of the picture's size at rest, twice over each way so that its edges come out smooth
+// when the widgets show it (UiRenderer, through drawPicture). The texture is clear where nothing
+// stands and premultiplied by alpha. Its light follows the camera (a warm key from above on the
+// left, a cool fill from the right, a rim where surfaces turn away), and the picture is shown
+// with a soft dark outline, so a figure reads on any stage colour.
 // A picture's texture is kept while it shows and let go the first frame it does not.
 class PreviewPass {
  public:
@@ -42,8 +44,11 @@ class PreviewPass {
             platform::Vec2 screen, std::size_t from, Renderer& meshes, PictureCache& pictures);
   // Whether the widget is a preview's picture, which shows only what this pass drew.
   static bool isPreview(const platform::GameObject& widget);
-  // What this frame's pass drew for the picture; nullptr when it frames nothing.
-  const GlTexture* pictureOf(const platform::GameObject& widget) const;
+  // Draws what this frame's pass drew for the picture over rect (screen pixels), tinted by
+  // color, with a soft dark outline round what stands in it; false, drawing nothing, when the
+  // pass drew nothing for it. Leaves its own program and blending bound.
+  bool drawPicture(const platform::GameObject& widget, const platform::ScreenRect& rect,
+                   platform::Color color, platform::Vec2 screen) const;
 
  private:
   struct Program {
@@ -64,6 +69,11 @@ class PreviewPass {
                 PictureCache& pictures, const std::vector<const platform::MeshRenderer*>& shown);
 
   Program plain_, textured_;
+  struct PictureProgram {
+    GLuint id = 0;
+    GLint uRect = -1, uScreen = -1, uColor = -1, uTexture = -1, uOutline = -1, uReach = -1;
+  } picture_;
+  GLuint quadVao_ = 0, quadVbo_ = 0;
   // By the picture's object; an entry is dropped the first frame its picture is not drawn,
   // so a key never outlives its object by more than that frame.
   std::map<const platform::GameObject*, Target> targets_;

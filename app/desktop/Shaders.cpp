@@ -221,11 +221,34 @@ void main() {
   h *= h;  // the 32nd power
   float rim = 1.0 - max(dot(n, v), 0.0);
   rim *= rim * rim;
-  vec3 lit = albedo * (ambient * 0.55 + vec3(1.0, 0.95, 0.88) * key * 0.95 +
-                       vec3(0.75, 0.82, 1.0) * fill * 0.3) +
-             h * 0.18 + (albedo * 0.6 + 0.4) * rim * 0.35;
+  // White facing the camera comes out white; faces turned from the key darken by half.
+  vec3 lit = albedo * (ambient * 0.5 + vec3(1.0, 0.95, 0.88) * key * 0.85 +
+                       vec3(0.75, 0.82, 1.0) * fill * 0.25) +
+             h * 0.15 + (albedo * 0.6 + 0.4) * rim * 0.3;
   lit = mix(lit, albedo, uEmission);
   fragColor = vec4(sqrt(lit) * base.a, base.a);
+}
+)";
+
+// The outline is the most any of twelve texels on a ring round the pixel covers, laid under
+// the picture: it follows the silhouette, so a white award reads on a pale stage.
+const char* const kPreviewPictureFragment = R"(
+in vec2 vLocal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec4 uOutline;
+uniform vec2 uReach;
+out vec4 fragColor;
+const vec2 kRing[12] = vec2[](vec2(1.0, 0.0), vec2(0.866, 0.5), vec2(0.5, 0.866), vec2(0.0, 1.0),
+                              vec2(-0.5, 0.866), vec2(-0.866, 0.5), vec2(-1.0, 0.0),
+                              vec2(-0.866, -0.5), vec2(-0.5, -0.866), vec2(0.0, -1.0),
+                              vec2(0.5, -0.866), vec2(0.866, -0.5));
+void main() {
+  vec4 c = texture(uTexture, vUv);
+  float around = 0.0;
+  for (int i = 0; i < 12; ++i) around = max(around, texture(uTexture, vUv + kRing[i] * uReach).a);
+  fragColor = (c + uOutline * around * (1.0 - c.a)) * uColor;
 }
 )";
 }  // namespace shaders

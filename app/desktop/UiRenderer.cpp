@@ -143,14 +143,6 @@ void UiRenderer::drawShadow(const ScreenRect& rect, float radius, float blur, fl
   drawQuad(quad, rect, {0, 0, 0, alpha}, radius + blur * 0.5f, blur, nullptr);
 }
 
-void UiRenderer::drawPremultiplied(const ScreenRect& rect, Color color, const GlTexture& texture) {
-  if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  drawQuad(rect, rect, {color.r * color.a, color.g * color.a, color.b * color.a, color.a}, 0, 1,
-           &texture);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
 void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platform::TextAlign align,
                           float scale, float alpha, float shadowOffset) {
   const float w = static_cast<float>(text.width()) * scale;
@@ -186,8 +178,8 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
     if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled()) {
       if (!PreviewPass::isPreview(o))
         drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
-      else if (const GlTexture* drawn = previews ? previews->pictureOf(o) : nullptr)
-        drawPremultiplied(w.rect, raw->color, *drawn);
+      else if (previews && previews->drawPicture(o, w.rect, raw->color, screen))
+        begin(screen);  // the pass drew with its own program and state
     }
     if (const auto* slider = o.getComponent<platform::Slider>(); slider && slider->enabled()) {
       const float radius = w.rect.height * 0.5f;

@@ -44,9 +44,6 @@ class UiRenderer {
   void drawPanel(const platform::ScreenRect& rect, platform::Color color, float radius,
                  const GlTexture* texture = nullptr);
   void drawShadow(const platform::ScreenRect& rect, float radius, float blur, float alpha);
-  // A texture whose colours are premultiplied by its alpha (a preview), tinted.
-  void drawPremultiplied(const platform::ScreenRect& rect, platform::Color color,
-                         const GlTexture& texture);
   // Text placed inside rect: aligned horizontally as asked, centred vertically.
   void drawText(const GlTexture& text, const platform::ScreenRect& rect, platform::TextAlign align,
                 float scale, float alpha, float shadowOffset);
