@@ -157,31 +157,7 @@ TEST_F(DetentionScreens, TheAlertPulsesItsAdvertButtonOnceHoweverOftenItOpens) {
   EXPECT_NEAR(ridIt.transform().localScale().x, 1.0f, 0.02f);
 }
 
-// --- The buttons held back -----------------------------------------------------------------
-
-TEST_F(DetentionScreens, EachScreensSecondButtonIsHiddenForExactlyTwoSecondsAtEveryOpening) {
-  const std::pair<const char*, std::function<platform::Button*()>> cases[] = {
-      {"alert", [this] { return openAlert(punished()).IgnoreButton; }},
-      {"detention over", [this] { return openDetentionOver(scores(20, 20, 20, 0)).RestartButton; }},
-      {"recovery", [this] { return openRecovery(scores(20, 0, 20, 3)).RestartButton; }},
-  };
-  for (const auto& [screen, openIt] : cases) {
-    SCOPED_TRACE(screen);
-    platform::Button* held = openIt();
-    GameObject& object = held->gameObject();
-    GameObject& screenObject = *object.parent()->parent();
-    for (int opening = 0; opening < 2; ++opening) {
-      // Opened one frame ago; the hold ends 2 s after the opening.
-      frames(118);
-      EXPECT_FALSE(held->canBePressed()) << "one frame early, opening " << opening;
-      frames(1);
-      EXPECT_TRUE(held->canBePressed()) << "opening " << opening;
-      screenObject.setActive(false);
-      screenObject.setActive(true);
-      frames(1);
-    }
-  }
-}
+// The buttons held back: HeldBackButtonsTest.cpp, with every other screen's.
 
 // --- Recovery -----------------------------------------------------------------------------
 
