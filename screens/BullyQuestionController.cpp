@@ -50,19 +50,12 @@ void BullyQuestionController::onEnable() {
                          kWho, "LevelAndCharacterController (with its profile)");
   auto& settings = services::findByTag<Settings>(engine(), data::kSettingsTag, kWho);
   if (auto* feedback = settings.GoodChoiceFeedBack) feedback->play();
-  platform::GameObject& bully =
-      engine().instantiate(*BullyForRenderTexture, {0, 0, 0}, platform::eulerDegrees({0, 180, 0}));
-  bully.setActive(true);
-  bully.setLayerRecursively(screens::kPreviewLayer);
-  createdObject_ = &bully;
+  preview_.make(engine(), *BullyForRenderTexture, {0, 0, 0}, platform::eulerDegrees({0, 180, 0}));
   BullyPreview->lookAt(kLookAt, kCameraOffset, 40);
   startRoutine(screens::showAfterHoldingBack(&LoseIt->gameObject()));
 }
 
-void BullyQuestionController::onDisable() {
-  if (auto* bully = createdObject_.get()) engine().destroy(*bully);
-  createdObject_ = {};
-}
+void BullyQuestionController::onDisable() { preview_.destroy(engine()); }
 
 void BullyQuestionController::answer(bool passed) {
   if (answered_) return;

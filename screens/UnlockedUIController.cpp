@@ -74,8 +74,7 @@ void UnlockedUIController::onEnable() {
 }
 
 void UnlockedUIController::onDisable() {
-  if (auto* preview = createdObject_.get()) engine().destroy(*preview);
-  createdObject_ = {};
+  preview_.destroy(engine());
   pulse_.rewind();
   pulse_.kill();
 }
@@ -86,13 +85,10 @@ void UnlockedUIController::makePreview() {
       male ? CharacterItem->ObjectForMale : CharacterItem->ObjectForFemale;
   if (!model) return;
   const Vec3 at = previewPosition(CharacterItem->Container);
-  platform::GameObject& preview = engine().instantiate(*model, at, {1, 0, 0, 0});
-  preview.setActive(true);
+  platform::GameObject& preview = preview_.make(engine(), *model, at, {1, 0, 0, 0});
   if (CharacterItem->Container == CharacterItem::ContainerName::HeadPhoneContainer)
     preview.transform().rotateLocal({0, 0, -90});
   preview.addComponent<Helpers::Rotator>().Speed = kPreviewSpeed;
-  preview.setLayerRecursively(screens::kPreviewLayer);
-  createdObject_ = &preview;
   ItemPreview->lookAt(at, kCameraOffset, 30);
 }
 
