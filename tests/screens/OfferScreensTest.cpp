@@ -231,7 +231,8 @@ TEST_P(ItemPlacement, StandsWhereItsContainerSaysAndSpinsAtSpeedFive) {
   EXPECT_NEAR(copy.transform().localEulerAngles().z, GetParam().tilt, 1e-3f);
   EXPECT_EQ(copy.getComponent<Vantorel::Helpers::Rotator>()->Speed, 5);
   const screens::PreviewCamera& camera = *itemUI().ItemPreview;
-  EXPECT_EQ(camera.target, GetParam().position) << "its picture looks at it";
+  EXPECT_LT(glm::distance(camera.target, GetParam().position), 0.3f) << "its picture looks at it";
+  EXPECT_GT(camera.target.y, GetParam().position.y - 1e-5f) << "at its middle, above its foot";
   EXPECT_LT(glm::distance(camera.eye, camera.target), 3.0f);
 }
 
