@@ -20,9 +20,10 @@ using platform::Vec3;
 namespace {
 
 constexpr const char* kWho = "the bully screen";
-// The bully stands at the origin turned round, facing -x, where its picture sees it from.
-constexpr Vec3 kLookAt{0, 1.05f, 0};
-constexpr Vec3 kCameraOffset{-3.4f, 0.15f, 0};
+// The bully stands at the origin turned round, facing -x, where its picture sees it from, its
+// feet on the stage's glow.
+constexpr Vec3 kLookAt{0, 1.0f, 0};
+constexpr Vec3 kCameraOffset{-4.2f, 0.15f, 0};
 
 }  // namespace
 
@@ -49,19 +50,12 @@ void BullyQuestionController::onEnable() {
                          kWho, "LevelAndCharacterController (with its profile)");
   auto& settings = services::findByTag<Settings>(engine(), data::kSettingsTag, kWho);
   if (auto* feedback = settings.GoodChoiceFeedBack) feedback->play();
-  platform::GameObject& bully =
-      engine().instantiate(*BullyForRenderTexture, {0, 0, 0}, platform::eulerDegrees({0, 180, 0}));
-  bully.setActive(true);
-  bully.setLayerRecursively(screens::kPreviewLayer);
-  createdObject_ = &bully;
+  preview_.make(engine(), *BullyForRenderTexture, {0, 0, 0}, platform::eulerDegrees({0, 180, 0}));
   BullyPreview->lookAt(kLookAt, kCameraOffset, 40);
   startRoutine(screens::showAfterHoldingBack(&LoseIt->gameObject()));
 }
 
-void BullyQuestionController::onDisable() {
-  if (auto* bully = createdObject_.get()) engine().destroy(*bully);
-  createdObject_ = {};
-}
+void BullyQuestionController::onDisable() { preview_.destroy(engine()); }
 
 void BullyQuestionController::answer(bool passed) {
   if (answered_) return;

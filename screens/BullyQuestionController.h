@@ -6,8 +6,8 @@
 // through LevelRun (screens/LevelRun.h).
 #include "data/CharacterItem.h"
 #include "platform/Component.h"
-#include "platform/Weak.h"
 #include "screens/LevelRun.h"
+#include "screens/PreviewCopy.h"
 #include "services/RewardedOffer.h"
 
 namespace platform {
@@ -37,7 +37,7 @@ class BullyQuestionController : public platform::ComponentOf<BullyQuestionContro
   static constexpr int kStepsBack = 30;
 
   // The bully's preview of this opening, on the preview layer; null while closed.
-  platform::GameObject* CreatedObject() const { return createdObject_.get(); }
+  platform::GameObject* CreatedObject() const { return preview_.get(); }
 
   void remapReferences(platform::ReferenceMap& map) override;
 
@@ -50,7 +50,7 @@ class BullyQuestionController : public platform::ComponentOf<BullyQuestionContro
   bool laidOut() const;
   void answer(bool passed);
 
-  platform::Weak<platform::GameObject> createdObject_;
+  screens::PreviewCopy preview_;
   services::BoundRewardedOffer offer_;
   bool answered_ = false;
 };

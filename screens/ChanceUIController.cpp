@@ -114,10 +114,12 @@ ChanceCard ChanceUIController::ClickButton() {
 
 platform::Routine ChanceUIController::OpenContinueButton(ChanceCard card, double waitFor) {
   Continue->removeAllActions();
-  if (waitFor > 0) co_await platform::wait(waitFor);
-  Continue->setInteractable(true);
-  show(Continue, true);
   Continue->addAction([this, card] { answer(card); });
+  Continue->setInteractable(true);
+  if (waitFor > 0)
+    co_await screens::showAfterHoldingBack(&Continue->gameObject(), waitFor);
+  else
+    show(Continue, true);
 }
 
 void ChanceUIController::answer(ChanceCard card) {

@@ -25,7 +25,6 @@
 namespace Vantorel::Managers {
 
 using Helpers::PersonalityType;
-using platform::Color;
 using platform::Vec3;
 
 namespace {
@@ -33,15 +32,11 @@ namespace {
 constexpr const char* kWho = "the class completed screen";
 constexpr PersonalityType kTraits[] = {PersonalityType::Diligence, PersonalityType::Kindness,
                                        PersonalityType::Sociability};
-// Where the cheering figure stands, and where its picture sees it from: it turns to face -z.
+// Where the cheering figure stands, and where its picture sees it from (its feet on the stage's
+// glow): it turns to face -z.
 constexpr Vec3 kFigurePosition{-0.5f, 0.6f, 0};
-constexpr Vec3 kFigureLookAt = kFigurePosition + Vec3(0, 0.95f, 0);
-constexpr Vec3 kFigureCameraOffset{0, 0.25f, -3.4f};
-
-void setLabelColor(platform::Button& button, Color color) {
-  if (auto* label = button.gameObject().getComponentInSubtree<platform::Text>(true))
-    label->color = color;
-}
+constexpr Vec3 kFigureLookAt = kFigurePosition + Vec3(0, 0.86f, 0);
+constexpr Vec3 kFigureCameraOffset{0, 0.2f, -3.9f};
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void ClassCompletedUIController::onCreate() {
 void ClassCompletedUIController::onEnable() {
   answered_ = false;
   screens::requireLayout(laidOut(), kWho, "buildClassCompletedUI");
-  lockLoseIt();
+  LoseIt->setInteractable(true);
   GetIt->setInteractable(true);
   screens::requireInputs(LevelAndCharacterController && LevelAndCharacterController->_UserProfile,
                          kWho, "LevelAndCharacterController (with its profile) and ClassIndex");
@@ -78,7 +73,7 @@ void ClassCompletedUIController::onEnable() {
   DiligenceSlider->setMaxValue(static_cast<float>(settings_->DiligenceRewardPoint));
   KindnessSlider->setMaxValue(static_cast<float>(settings_->KindnessRewardPoint));
   SociabilitySlider->setMaxValue(static_cast<float>(settings_->SociabiltyRewardPoint));
-  release_ = startRoutine(OpenContinueButton(screens::kHeldBackSeconds));
+  release_ = startRoutine(screens::showAfterHoldingBack(&LoseIt->gameObject()));
   GetIt->gameObject().setActive(true);
 
   float targets[3];
@@ -99,17 +94,6 @@ void ClassCompletedUIController::onDisable() {
   pulse_.rewind();
   pulse_.kill();
   for (auto& fill : fills_) fill.settle();
-}
-
-void ClassCompletedUIController::lockLoseIt() {
-  setLabelColor(*LoseIt, Color::clear());
-  LoseIt->setInteractable(false);
-}
-
-platform::Routine ClassCompletedUIController::OpenContinueButton(double waitFor) {
-  co_await platform::wait(waitFor);
-  setLabelColor(*LoseIt, Color::white());
-  LoseIt->setInteractable(true);
 }
 
 void ClassCompletedUIController::makeFigure() {

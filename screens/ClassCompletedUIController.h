@@ -1,7 +1,7 @@
 #pragma once
 // The class completed screen, where the gains of the class are banked: three sliders fill
 // from the banked scores up to the banked scores plus what is still pending, beside the
-// student cheering in a preview. The bank-once button (LoseIt) wakes after 2 s; the advert
+// student cheering in a preview. The bank-once button (LoseIt) is held back for 2 s; the advert
 // button (GetIt) banks twice and closes the screen 2 s after the reward, with the sliders
 // filling on to the doubled scores. Banking clears the pending gains (screens/PendingGains.h).
 // One answer per opening: once banked, presses and rewards change nothing.
@@ -41,7 +41,7 @@ class ClassCompletedUIController : public platform::ComponentOf<ClassCompletedUI
   // The layout's widgets.
   platform::Text* Title = nullptr;
   platform::Button* GetIt = nullptr;
-  platform::Button* LoseIt = nullptr;  // its label is the first text among its children
+  platform::Button* LoseIt = nullptr;
   platform::Slider* DiligenceSlider = nullptr;
   platform::Slider* KindnessSlider = nullptr;
   platform::Slider* SociabilitySlider = nullptr;
@@ -68,8 +68,6 @@ class ClassCompletedUIController : public platform::ComponentOf<ClassCompletedUI
 
  private:
   bool laidOut() const;
-  void lockLoseIt();
-  platform::Routine OpenContinueButton(double waitFor);
   void makeFigure();
   // Fills each slider from `from` (its value now when unset) to its target, 1 a step.
   // With fromBanked the sliders start at the banked scores, and none moves at all when one

@@ -18,6 +18,7 @@ void DetentionOverUIController::onEnable() {
   decision_.reopen();
   if (DetentionOverGroup) DetentionOverGroup->setActive(true);
   findSceneObjects();
+  frameFigure();
   if (RestartButton) startRoutine(screens::showAfterHoldingBack(&RestartButton->gameObject()));
   if (ContinueButton && !pulse_.isActive())
     pulse_ = screens::playAdvertPulse(ContinueButton->gameObject());
@@ -67,9 +68,13 @@ void DetentionOverUIController::makeFigure() {
   figure_->transform().rotateLocal({0, 90, 0});  // from down the corridor to the picture
   figure_->setLayerRecursively(screens::kPreviewLayer);
   DetentionOverGroup->setActive(true);
-  if (FigurePreview)
-    FigurePreview->lookAt(figure_->transform().position() + platform::Vec3(0, 0.95f, 0),
-                          {0, 0.25f, -3.4f}, 38);
+  frameFigure();
+}
+
+void DetentionOverUIController::frameFigure() {
+  if (FigurePreview && figure_)
+    FigurePreview->lookAt(figure_->transform().position() + platform::Vec3(0, 0.86f, 0),
+                          {0, 0.2f, -3.9f}, 38);
 }
 
 void DetentionOverUIController::RewardCompleted() {

@@ -61,6 +61,8 @@ class DetentionOverUIController : public platform::ComponentOf<DetentionOverUICo
  private:
   void findSceneObjects();
   void makeFigure();
+  // The picture frames the figure at every opening once it is made.
+  void frameFigure();
 
   Managers::GameDataController* GameDataController = nullptr;
   std::shared_ptr<Models::UserProfile> UserProfile;

@@ -169,7 +169,7 @@ GameObject& buildClassCompletedUI(platform::SceneKit& kit, GameObject& canvas) {
   offerButtons(kit, panel, 640, "GetIt", "Double it!", "LoseIt", "Continue");
   ui.GetIt = &part<platform::Button>(panel, "GetIt");
   ui.LoseIt = &part<platform::Button>(panel, "LoseIt");
-  // The bank-once button keeps a blue plate under its label, which fades in after a wait.
+  // Banking is the way on, not a refusal: the bank-once button is blue.
   ui.LoseIt->gameObject().getComponent<platform::Image>()->color = palette::kPrimary;
   return screen;
 }

@@ -19,8 +19,12 @@ platform::Tween playOpeningPunch(platform::GameObject& panel);
 platform::Tween playAdvertPulse(platform::GameObject& button);
 // Seconds a decline (or second) button stays hidden after its screen opens.
 inline constexpr double kHeldBackSeconds = 2.0;
-// Hides the button now and shows it after seconds; start it on the screen's component
-// (startRoutine), so hiding the screen stops it. A button gone meanwhile is left alone.
+// Seconds it then takes to fade in; it can be pressed from its first shown frame.
+inline constexpr double kHeldBackFadeSeconds = 0.25;
+// The one look of every held-back button: hidden now, shown after seconds with its plate and
+// label fading in from clear to their own colours. Start it on the screen's component
+// (startRoutine, or co_await it in a routine of the component), so hiding the screen stops it;
+// stopped mid-fade, it leaves the colours as they were. A button gone meanwhile is left alone.
 platform::Routine showAfterHoldingBack(platform::Weak<platform::GameObject> button,
                                        double seconds = kHeldBackSeconds);
 // The layer of 3D previews, drawn inside their screens by the preview camera; a preview goes

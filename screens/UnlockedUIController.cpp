@@ -24,8 +24,26 @@ using platform::Vec3;
 namespace {
 
 constexpr const char* kWho = "the item unlocked screen";
-// The picture looks at the item from a little above, in front of the corridor's side.
-constexpr Vec3 kCameraOffset{0, 0.3f, -1.7f};
+// Where the picture looks at an item of that container from, in front of the corridor's side:
+// at the middle of its shape (a teddy or a guitar rises from where it stands), a little above it
+// (well above the headphones, which lie on their side), far enough for the whole of it.
+struct Framing {
+  Vec3 middle;  // from where the item stands
+  Vec3 cameraOffset;
+};
+Framing framingOf(CharacterItem::ContainerName container) {
+  switch (container) {
+    case CharacterItem::ContainerName::HeadPhoneContainer:
+      return {{0, 0, 0}, {0, 0.85f, -1.3f}};
+    case CharacterItem::ContainerName::CharacterContainer:
+      return {{0, 0.28f, 0}, {0, 0.3f, -1.7f}};
+    case CharacterItem::ContainerName::GuitarContainer:
+      return {{0, 0.23f, 0}, {0, 0.35f, -2.2f}};
+    case CharacterItem::ContainerName::BackPackContainer:
+      break;
+  }
+  return {{0, 0, 0}, {0, 0.3f, -1.7f}};
+}
 
 }  // namespace
 
@@ -74,8 +92,7 @@ void UnlockedUIController::onEnable() {
 }
 
 void UnlockedUIController::onDisable() {
-  if (auto* preview = createdObject_.get()) engine().destroy(*preview);
-  createdObject_ = {};
+  preview_.destroy(engine());
   pulse_.rewind();
   pulse_.kill();
 }
@@ -86,14 +103,12 @@ void UnlockedUIController::makePreview() {
       male ? CharacterItem->ObjectForMale : CharacterItem->ObjectForFemale;
   if (!model) return;
   const Vec3 at = previewPosition(CharacterItem->Container);
-  platform::GameObject& preview = engine().instantiate(*model, at, {1, 0, 0, 0});
-  preview.setActive(true);
+  platform::GameObject& preview = preview_.make(engine(), *model, at, {1, 0, 0, 0});
   if (CharacterItem->Container == CharacterItem::ContainerName::HeadPhoneContainer)
     preview.transform().rotateLocal({0, 0, -90});
   preview.addComponent<Helpers::Rotator>().Speed = kPreviewSpeed;
-  preview.setLayerRecursively(screens::kPreviewLayer);
-  createdObject_ = &preview;
-  ItemPreview->lookAt(at, kCameraOffset, 30);
+  const Framing framing = framingOf(CharacterItem->Container);
+  ItemPreview->lookAt(at + framing.middle, framing.cameraOffset, 30);
 }
 
 void UnlockedUIController::answer(bool gained) {

@@ -7,8 +7,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
-#include "platform/Weak.h"
 #include "screens/LevelRun.h"
+#include "screens/PreviewCopy.h"
 #include "services/RewardedOffer.h"
 
 namespace platform {
@@ -41,7 +41,7 @@ class UnlockedUIController : public platform::ComponentOf<UnlockedUIController> 
   static platform::Vec3 previewPosition(Vantorel::Content::CharacterItem::ContainerName container);
 
   // The item's preview of this opening, on the preview layer; null while closed.
-  platform::GameObject* CreatedObject() const { return createdObject_.get(); }
+  platform::GameObject* CreatedObject() const { return preview_.get(); }
 
   void remapReferences(platform::ReferenceMap& map) override;
 
@@ -55,7 +55,7 @@ class UnlockedUIController : public platform::ComponentOf<UnlockedUIController> 
   void makePreview();
   void answer(bool gained);
 
-  platform::Weak<platform::GameObject> createdObject_;
+  screens::PreviewCopy preview_;
   services::BoundRewardedOffer offer_;
   platform::Tween pulse_;
   bool answered_ = false;

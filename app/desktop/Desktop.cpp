@@ -19,6 +19,7 @@
 #include "app/desktop/HapticFlash.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PointerInput.h"
+#include "app/desktop/PreviewPass.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/TextRenderer.h"
@@ -47,6 +48,7 @@ struct FrontEnd {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> scene;
   std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<PreviewPass> previews;
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<PictureCache> pictures;
   DebugOverlay debug;
@@ -59,7 +61,8 @@ struct FrontEnd {
     const auto& widgets = engine.input().layOut();
     const auto backdrop = UiRenderer::lastBackdrop(widgets, screen);
     scene->draw(engine, screen, frameTime, *pictures, backdrop.has_value());
-    ui->draw(widgets, screen, *pictures, *texts, backdrop.value_or(0));
+    previews->draw(engine, widgets, screen, backdrop.value_or(0), *scene, *pictures);
+    ui->draw(widgets, screen, *pictures, *texts, backdrop.value_or(0), previews.get());
     haptics.draw(*ui, screen, frameTime);
     if (engine.developmentBuild() && engine.ads().debugPanel().isOpen())
       debug.draw(engine.ads().debugPanel(), screen, *ui, *texts);
@@ -83,7 +86,8 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   const bool es = fe->window->isEs();
   fe->scene = Renderer::create(es, error);
   if (fe->scene) fe->ui = UiRenderer::create(es, error);
-  if (fe->ui) fe->texts = TextRenderer::open(error);
+  if (fe->ui) fe->previews = PreviewPass::create(es, error);
+  if (fe->previews) fe->texts = TextRenderer::open(error);
   if (!fe->texts) return nullptr;
   fe->pictures = std::make_unique<PictureCache>(contentDirFor(options));
   return fe;

@@ -22,10 +22,10 @@ class PictureCache;
 // blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
 // small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
 // screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
-// screen. Objects on kPreviewLayer are left out of the main view (they belong to preview
-// viewports, which are not drawn yet), and so are meshes wholly outside the view or lost in
-// the fog. Scenes are authored left-handed (y up, z forward, x to the right), and the view
-// keeps that.
+// screen. Objects on kPreviewLayer are left out of the main view (the preview pass draws them
+// into their screens' pictures, PreviewPass.h, with the meshes made here), and so are meshes
+// wholly outside the view or lost in the fog. Scenes are authored left-handed (y up, z forward, x
+// to the right), and the view keeps that.
 class Renderer {
  public:
   static constexpr int kPreviewLayer = 8;
@@ -41,13 +41,16 @@ class Renderer {
   bool isBlending() const { return camera_.isBlending(); }
   SceneTarget& target() { return target_; }
 
- private:
+  // A primitive's mesh on the GPU, made at its first use; vao draws its triangles.
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     GLuint edgeVao = 0, edgeVbo = 0;
     GLsizei edgeVertexCount = 0;
   };
+  const GpuMesh& mesh(platform::Primitive primitive);
+
+ private:
   struct MeshProgram {
     GLuint id = 0;
     GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uColor = -1, uTexture = -1,
@@ -60,7 +63,6 @@ class Renderer {
     const GpuMesh* mesh;
   };
   Renderer() = default;
-  const GpuMesh& mesh(platform::Primitive primitive);
   // The pixels the scene may cover this frame.
   class ScreenBox;
   const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,

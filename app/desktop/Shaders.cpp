@@ -184,6 +184,73 @@ void main() {
   fragColor = texture(uScene, (p + across * (0.5 - abs(off))) / uScreen);
 }
 )";
+
+// A key light from above on one side of the camera, a fill from the other, a hemisphere of
+// ambient and a rim where the surface turns away from the eye, so that a figure stands out
+// from any stage colour; no fog, the camera being a few steps away. Gamma 2 as in the corridor.
+const char* const kPreviewFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform float uEmission;
+uniform vec3 uEye;
+uniform vec3 uKey;
+uniform vec3 uFill;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uEye - vWorld);
+  if (dot(n, v) < 0.0) n = -n;  // planes are seen from both sides
+  vec4 base = uColor;
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+  vec3 albedo = base.rgb * base.rgb;
+  float key = max((dot(n, uKey) + 0.2) / 1.2, 0.0);
+  float fill = max(dot(n, uFill), 0.0);
+  vec3 ambient = mix(vec3(0.30, 0.28, 0.33), vec3(0.66, 0.70, 0.82), n.y * 0.5 + 0.5);
+  float h = max(dot(n, normalize(uKey + v)), 0.0);
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;  // the 32nd power
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  rim *= rim * rim;
+  // White facing the camera comes out white; faces turned from the key darken by half.
+  vec3 lit = albedo * (ambient * 0.5 + vec3(1.0, 0.95, 0.88) * key * 0.85 +
+                       vec3(0.75, 0.82, 1.0) * fill * 0.25) +
+             h * 0.15 + (albedo * 0.6 + 0.4) * rim * 0.3;
+  lit = mix(lit, albedo, uEmission);
+  fragColor = vec4(sqrt(lit) * base.a, base.a);
+}
+)";
+
+// The outline is the most any of twelve texels on a ring round the pixel covers, laid under
+// the picture: it follows the silhouette, so a white award reads on a pale stage.
+const char* const kPreviewPictureFragment = R"(
+in vec2 vLocal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec4 uOutline;
+uniform vec2 uReach;
+out vec4 fragColor;
+const vec2 kRing[12] = vec2[](vec2(1.0, 0.0), vec2(0.866, 0.5), vec2(0.5, 0.866), vec2(0.0, 1.0),
+                              vec2(-0.5, 0.866), vec2(-0.866, 0.5), vec2(-1.0, 0.0),
+                              vec2(-0.866, -0.5), vec2(-0.5, -0.866), vec2(0.0, -1.0),
+                              vec2(0.5, -0.866), vec2(0.866, -0.5));
+void main() {
+  vec4 c = texture(uTexture, vUv);
+  float around = 0.0;
+  for (int i = 0; i < 12; ++i) around = max(around, texture(uTexture, vUv + kRing[i] * uReach).a);
+  fragColor = (c + uOutline * around * (1.0 - c.a)) * uColor;
+}
+)";
 }  // namespace shaders
 
 namespace {

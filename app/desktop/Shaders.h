@@ -21,6 +21,12 @@ extern const char* const kEdgeFragment;
 // a rounded, soft-edged rectangle and "#define TEXTURED" draws a texture over it.
 extern const char* const kWidgetVertex;
 extern const char* const kWidgetFragment;
+// Meshes in a screen's preview (PreviewPass.h), with kMeshVertex: lit by a studio light that
+// follows the preview's camera, written premultiplied by alpha over a clear picture.
+extern const char* const kPreviewFragment;
+// A preview's picture, with kWidgetVertex: the premultiplied texture with a soft dark outline
+// round what stands in it, tinted.
+extern const char* const kPreviewPictureFragment;
 
 }  // namespace shaders
 

@@ -5,6 +5,7 @@
 
 #include "app/desktop/GlTexture.h"
 #include "app/desktop/PictureCache.h"
+#include "app/desktop/PreviewPass.h"
 #include "app/desktop/Shaders.h"
 #include "app/desktop/TextRenderer.h"
 #include "platform/GameObject.h"
@@ -161,7 +162,8 @@ void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platfor
 }
 
 void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 screen,
-                      PictureCache& pictures, TextRenderer& texts, std::size_t from) {
+                      PictureCache& pictures, TextRenderer& texts, std::size_t from,
+                      const PreviewPass* previews) {
   begin(screen);
   for (std::size_t i = from; i < widgets.size(); ++i) {
     const platform::LaidOutWidget& w = widgets[i];
@@ -173,8 +175,12 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
         drawShadow(moved(w.rect, 0, 4 * unit), radius, 10 * unit, 0.2f * image->color.a);
       drawPanel(w.rect, image->color, radius, pictures.find(image->picture));
     }
-    if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled())
-      drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
+    if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled()) {
+      if (!PreviewPass::isPreview(o))
+        drawPanel(w.rect, raw->color, 0, pictures.find(raw->texture));
+      else if (previews && previews->drawPicture(o, w.rect, raw->color, screen))
+        begin(screen);  // the pass drew with its own program and state
+    }
     if (const auto* slider = o.getComponent<platform::Slider>(); slider && slider->enabled()) {
       const float radius = w.rect.height * 0.5f;
       drawPanel(w.rect, slider->backColor, radius);

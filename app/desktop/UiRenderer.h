@@ -13,12 +13,14 @@ namespace app {
 
 class GlTexture;
 class PictureCache;
+class PreviewPass;
 class TextRenderer;
 
 // Draws laid-out widgets over the scene, in the order given:
 // - Image: its picture tinted by its colour, else a panel of the colour; rounded corners
 //   (cornerRadius in reference units) and, when rounded, a soft shadow below it;
-// - RawImage: its texture tinted by its colour (the colour alone without one);
+// - RawImage: its texture tinted by its colour (the colour alone without one); a preview's
+//   picture shows what the preview pass drew for it, tinted, or nothing;
 // - Slider: a rounded back bar with the fill bar over the value's share of it;
 // - Text: letters with a faint shadow, vertically centred, aligned as asked, wrapped to the
 //   rectangle's width.
@@ -30,7 +32,8 @@ class UiRenderer {
 
   // Draws widgets[from] onwards.
   void draw(const std::vector<platform::LaidOutWidget>& widgets, platform::Vec2 screen,
-            PictureCache& pictures, TextRenderer& texts, std::size_t from = 0);
+            PictureCache& pictures, TextRenderer& texts, std::size_t from = 0,
+            const PreviewPass* previews = nullptr);
   // The last opaque plain panel over the whole screen (a canvas's backdrop), which hides
   // the scene and every widget before it; none when the scene shows.
   static std::optional<std::size_t> lastBackdrop(

@@ -156,6 +156,31 @@ TEST(Screenshot, ADriverSessionShootsTheSamePictureAsTheScreenshotModeAtTheSameF
       << "the driver's picture of frame 7 differs from the screenshot mode's";
 }
 
+TEST(Screenshot, AScreensPreviewIsDrawnLitInItsPictureInPlaceOfTheStagesSign) {
+  testing_support::TempDirectory dir;
+  std::ofstream(dir.file("/bully.txt"))
+      << "frames 3\ndebug \"C1 - BullyQuestion (step 161) \"\n"
+      << "wait-until scene Scenes/GameScene 300\nframes 2\nhold\n"
+      << "wait-until shown Screens/BullyQuestionUI 1500\nrelease\nwait 1\nscreenshot "
+      << dir.file("/bully.png") << "\n";
+  ASSERT_EQ(
+      runQuietly(std::string("'") + HALLPASS_EXE + "' --headless --size 720x1280 --save-dir '" +
+                 dir.file("/saves") + "' --script '" + dir.file("/bully.txt") + "' > '" +
+                 dir.file("/answers.txt") + "'"),
+      0);
+  const Png shot = loadPng(dir.file("/bully.png"));
+  ASSERT_TRUE(shot.pixels) << "no readable PNG was written";
+  // The bully's red jumper stands in the middle of the stage (340 units wide, its top 130 units
+  // below the card's, which is centred), where the sign's yellow face would be without it; lit,
+  // so neither dark nor washed out.
+  const unsigned char* jumper = shot.at(0.5f, 0.37f);
+  EXPECT_TRUE(jumper[0] > 150 && jumper[1] < 90 && jumper[2] < 90)
+      << "the bully's red should show there, not " << describe(jumper);
+  // Beside it, the stage's own pink shows through the clear picture.
+  const unsigned char* stage = shot.at(0.5f - 130.0f / 720, 0.37f);
+  EXPECT_TRUE(stage[0] > 220 && stage[1] > 190 && stage[2] > 190) << describe(stage);
+}
+
 TEST(Screenshot, AnUnknownSceneFailsWithoutWritingAPicture) {
   const Outcome run = screenshot("--scene NoSuchScene");
   EXPECT_NE(run.status, 0);

@@ -44,9 +44,7 @@ class ClassCompleted : public OfferFixture {
   }
   // The saved entries, in the list's order.
   std::vector<PersonalityScore> saved() { return *savedProfile().PersonalityScores; }
-  bool loseItLabelShown() const {
-    return ui.LoseIt->gameObject().getComponentInSubtree<platform::Text>(true)->color.a > 0;
-  }
+  bool loseItShown() const { return ui.LoseIt->gameObject().activeSelf(); }
 };
 
 const std::vector<PersonalityScore> kBankedOnce = {{PersonalityType::Punishment, 3, 0},
@@ -72,7 +70,7 @@ TEST_F(ClassCompleted, OpensOnTheBankedScoresWithTheClassTitleAndTheStudentCheer
   EXPECT_EQ(gains(), (std::vector<std::string>{"+5", "+0", "+3"}));
   EXPECT_TRUE(ui.GetIt->canBePressed());
   EXPECT_FALSE(ui.LoseIt->canBePressed());
-  EXPECT_FALSE(loseItLabelShown());
+  EXPECT_FALSE(loseItShown());
 
   GameObject* figure = ui.CreatedObject();
   ASSERT_NE(figure, nullptr);
@@ -135,10 +133,10 @@ TEST_F(ClassCompleted, TheBankOnceButtonWakesAfterTwoSecondsAndBanksWhatIsPendin
   open();
   runSeconds(2 - 1.0 / 60);
   EXPECT_FALSE(ui.LoseIt->canBePressed()) << "one frame early";
-  EXPECT_FALSE(loseItLabelShown());
+  EXPECT_FALSE(loseItShown());
   frames(1);
   ASSERT_TRUE(ui.LoseIt->canBePressed());
-  EXPECT_TRUE(loseItLabelShown());
+  EXPECT_TRUE(loseItShown());
 
   press(ui.LoseIt);
   EXPECT_EQ(run->calls, std::vector<std::string>{"ClassCompletedContinue(false)"});
@@ -171,7 +169,7 @@ TEST_F(ClassCompleted, TheAdvertBanksTwiceAndAnswersTwoSecondsLaterWithBothButto
     ASSERT_FALSE(ui.GetIt->canBePressed()) << "frame " << frame;
     ASSERT_TRUE(run->calls.empty()) << "frame " << frame;
   }
-  EXPECT_FALSE(loseItLabelShown());
+  EXPECT_FALSE(loseItShown());
   frames(1);
   EXPECT_EQ(run->calls, std::vector<std::string>{"ClassCompletedContinue(true)"});
   EXPECT_EQ(shown(), (std::vector<float>{30, 30, 18})) << "filled to the saved scores, no further";

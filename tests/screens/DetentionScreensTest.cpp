@@ -11,6 +11,7 @@
 #include "screens/DetentionOverUIController.h"
 #include "screens/DetentionUIController.h"
 #include "screens/GameStyle.h"
+#include "screens/PreviewCamera.h"
 #include "screens/RecoverUIController.h"
 #include "screens/RunStop.h"
 #include "screens/ScreenEffects.h"
@@ -156,31 +157,7 @@ TEST_F(DetentionScreens, TheAlertPulsesItsAdvertButtonOnceHoweverOftenItOpens) {
   EXPECT_NEAR(ridIt.transform().localScale().x, 1.0f, 0.02f);
 }
 
-// --- The buttons held back -----------------------------------------------------------------
-
-TEST_F(DetentionScreens, EachScreensSecondButtonIsHiddenForExactlyTwoSecondsAtEveryOpening) {
-  const std::pair<const char*, std::function<platform::Button*()>> cases[] = {
-      {"alert", [this] { return openAlert(punished()).IgnoreButton; }},
-      {"detention over", [this] { return openDetentionOver(scores(20, 20, 20, 0)).RestartButton; }},
-      {"recovery", [this] { return openRecovery(scores(20, 0, 20, 3)).RestartButton; }},
-  };
-  for (const auto& [screen, openIt] : cases) {
-    SCOPED_TRACE(screen);
-    platform::Button* held = openIt();
-    GameObject& object = held->gameObject();
-    GameObject& screenObject = *object.parent()->parent();
-    for (int opening = 0; opening < 2; ++opening) {
-      // Opened one frame ago; the hold ends 2 s after the opening.
-      frames(118);
-      EXPECT_FALSE(held->canBePressed()) << "one frame early, opening " << opening;
-      frames(1);
-      EXPECT_TRUE(held->canBePressed()) << "opening " << opening;
-      screenObject.setActive(false);
-      screenObject.setActive(true);
-      frames(1);
-    }
-  }
-}
+// The buttons held back: HeldBackButtonsTest.cpp, with every other screen's.
 
 // --- Recovery -----------------------------------------------------------------------------
 
@@ -282,13 +259,18 @@ TEST_F(DetentionScreens, DetentionOverShowsTheStudentsFigureInItsGroupMadeOnce) 
   EXPECT_EQ(over.figure()->transform().position(), platform::Vec3(1, 2, 3));
   EXPECT_EQ(over.figure()->getComponent<platform::Animator>()->controller, "Sad");
   EXPECT_EQ(over.figure()->layer(), screens::kPreviewLayer);
+  EXPECT_TRUE(over.FigurePreview->isFraming());
+  EXPECT_LT(glm::distance(over.FigurePreview->target, over.figure()->transform().position()), 1.5f);
 
   over.gameObject().setActive(false);
   EXPECT_FALSE(shown(group)) << "the group closes with the screen";
+  EXPECT_FALSE(over.FigurePreview->isFraming());
   over.gameObject().setActive(true);
   frames(1);
   EXPECT_TRUE(shown(group));
   EXPECT_EQ(group->childCount(), 2u) << "later openings show the same figure";
+  EXPECT_TRUE(over.FigurePreview->isFraming()) << "and frame it again";
+  EXPECT_FALSE(over.FigurePreview->Sign->activeSelf());
 }
 
 TEST_F(DetentionScreens, TheDetentionOverAdvertGivesOneChanceBackAndGoesOn) {

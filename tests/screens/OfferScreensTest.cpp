@@ -111,6 +111,14 @@ class Offers : public OfferFixture {
     }
     return nullptr;
   }
+  // The picture on the screen's stage, and the emoji sign it stands in for.
+  const screens::PreviewCamera& picture(Offer offer) {
+    return *stage(offer).findChild("Preview")->getComponent<screens::PreviewCamera>();
+  }
+  GameObject& sign(Offer offer) { return *stage(offer).findChild("Sign"); }
+  GameObject& stage(Offer offer) {
+    return *screenOf(offer)->findChild("Panel")->findChild("Stage");
+  }
   M::UnlockedUIController& itemUI() { return *unlockedUI->getComponent<M::UnlockedUIController>(); }
   M::PersonalityUnlockedUIController& awardScreen() {
     return *awardUI->getComponent<M::PersonalityUnlockedUIController>();
@@ -127,6 +135,8 @@ TEST_P(EachOffer, OpensWithItsPreviewOnThePreviewLayerAndTheDeclineHeldBackForTw
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->activeInHierarchy());
   EXPECT_TRUE(testing_support::onPreviewLayer(*shown));
+  EXPECT_TRUE(picture(e.offer).isFraming());
+  EXPECT_FALSE(sign(e.offer).activeSelf()) << "the preview stands in for the stage's sign";
   EXPECT_TRUE(getIt(e.offer)->canBePressed());
   EXPECT_FALSE(loseIt(e.offer)->gameObject().activeSelf());
   runSeconds(1);
@@ -184,6 +194,8 @@ TEST_P(EachOffer, ClosingTakesThePreviewAwayAndTheNextOpeningStartsAfresh) {
   close(e.offer);
   frames(1);
   EXPECT_EQ(preview(e.offer), nullptr);
+  EXPECT_FALSE(picture(e.offer).isFraming());
+  EXPECT_TRUE(sign(e.offer).activeSelf());
   if (e.offer == Offer::Award) {
     EXPECT_TRUE(first) << "the award's model is the scene's, only hidden";
   } else {
@@ -193,6 +205,7 @@ TEST_P(EachOffer, ClosingTakesThePreviewAwayAndTheNextOpeningStartsAfresh) {
 
   open(e.offer);
   EXPECT_NE(preview(e.offer), nullptr);
+  EXPECT_FALSE(sign(e.offer).activeSelf());
   EXPECT_FALSE(loseIt(e.offer)->gameObject().activeSelf());
   press(getIt(e.offer));
   EXPECT_EQ(run->calls, std::vector<std::string>{e.rewardCall}) << "a new opening answers again";
@@ -218,7 +231,8 @@ TEST_P(ItemPlacement, StandsWhereItsContainerSaysAndSpinsAtSpeedFive) {
   EXPECT_NEAR(copy.transform().localEulerAngles().z, GetParam().tilt, 1e-3f);
   EXPECT_EQ(copy.getComponent<Vantorel::Helpers::Rotator>()->Speed, 5);
   const screens::PreviewCamera& camera = *itemUI().ItemPreview;
-  EXPECT_EQ(camera.target, GetParam().position) << "its picture looks at it";
+  EXPECT_LT(glm::distance(camera.target, GetParam().position), 0.3f) << "its picture looks at it";
+  EXPECT_GT(camera.target.y, GetParam().position.y - 1e-5f) << "at its middle, above its foot";
   EXPECT_LT(glm::distance(camera.eye, camera.target), 3.0f);
 }
 
@@ -239,6 +253,15 @@ TEST_F(Offers, TheItemShowsTheModelOfThePlayersGenderUnderItsLocalizedName) {
     EXPECT_EQ(itemUI().Title->text, "Lucky cap");
     close(Offer::Item);
   }
+}
+
+TEST_F(Offers, AnItemWithNoModelForThePlayersGenderKeepsTheStagesSign) {
+  item.ObjectForFemale = nullptr;
+  open(Offer::Item);
+  EXPECT_EQ(itemUI().CreatedObject(), nullptr);
+  EXPECT_FALSE(picture(Offer::Item).isFraming()) << "nothing to draw";
+  EXPECT_TRUE(sign(Offer::Item).activeSelf());
+  EXPECT_TRUE(getIt(Offer::Item)->canBePressed()) << "the offer still stands";
 }
 
 // --- The bully ----------------------------------------------------------------------------
