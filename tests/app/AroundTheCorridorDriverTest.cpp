@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "DriverScript.h"
 #include "TempDirectory.h"
 #include "app/driver/Driver.h"
 #include "data/GameDataController.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::shownEntry;
 using Vantorel::Helpers::PersonalityType;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Models::UserProfile;
@@ -45,11 +47,6 @@ class AroundTheCorridorDriver : public ::testing::Test {
     for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
     for (const json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
     return answers;
-  }
-  static json shown(const json& state, const std::string& path) {
-    for (const json& entry : state["shown"])
-      if (entry["path"] == path) return entry;
-    return nullptr;
   }
 
   testing_support::TempDirectory saves;
@@ -92,8 +89,8 @@ TEST_F(AroundTheCorridorDriver, ASadEndingShowsTheWeakestScoreAndRestartsTheLeve
       "state\nevents\n",
       data::kSadEndingScene);
   ASSERT_EQ(answers.size(), 6u);
-  EXPECT_EQ(shown(answers[1], "EndingUI/FailedPanel/ScoreSlot")["text"], "-3");
-  EXPECT_EQ(shown(answers[1], "EndingUI/FailedPanel/IconRing/PersonalityIconSlot")["image"],
+  EXPECT_EQ(shownEntry(answers[1], "EndingUI/FailedPanel/ScoreSlot")["text"], "-3");
+  EXPECT_EQ(shownEntry(answers[1], "EndingUI/FailedPanel/IconRing/PersonalityIconSlot")["image"],
             "emoji-hug");
   const json& after = answers[4]["selectedProfile"];
   EXPECT_EQ(after["LevelIndex"], 1);

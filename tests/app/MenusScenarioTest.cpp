@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "DriverScript.h"
 #include "TempDirectory.h"
 #include "app/driver/Driver.h"
 #include "data/Preferences.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::isShown;
 
 // A script played to its end; every answer must be ok.
 struct Played {
@@ -42,12 +44,6 @@ Played play(const std::string& saveDir, const std::vector<std::string>& commands
   for (std::string line; std::getline(lines, line);) played.answers.push_back(json::parse(line));
   EXPECT_EQ(played.answers.size(), commands.size());
   return played;
-}
-
-bool isShown(const json& state, const std::string& path) {
-  for (const json& entry : state.at("shown"))
-    if (entry.at("path") == path) return true;
-  return false;
 }
 
 TEST(MenusScenario, AKeyFromAnAdvertAProfileChosenAndTheOptionsKeptAfterARestart) {
