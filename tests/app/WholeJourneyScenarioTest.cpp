@@ -44,8 +44,17 @@ const std::vector<Stop> kFirstWeekOpening = {
     {"Screens/CompactQuestionUI", {"tap-text \"The quiet kid who labels everything\"", "wait 3"}},
     {"Screens/UnlockedUI", {"tap Screens/UnlockedUI/Panel/GetIt", "wait 2"}},
 };
-constexpr const char* kChanceCard = "Screens/ChanceCardUI/Panel/CardContainer/Card1";
-constexpr const char* kChanceContinue = "Screens/ChanceCardUI/Panel/Continue";
+// Stop points played the same way wherever they come.
+const Stop kChanceCardTaken = {"Screens/ChanceCardUI",
+                               {"tap Screens/ChanceCardUI/Panel/CardContainer/Card1", "wait 2.5",
+                                "tap Screens/ChanceCardUI/Panel/Continue", "wait 4"}};
+const Stop kClassDeclined = {"Screens/ClassCompletedUI",
+                             {"wait 1", "tap Screens/ClassCompletedUI/Panel/LoseIt", "wait 2"}};
+const Stop kOddOneSpotted = {
+    "Screens/FindTheDifferentUI",
+    {"tap Screens/FindTheDifferentUI/PanelForPunch/OptionContainer/Option2", "wait 3"}};
+const Stop kFirePutOut = {"Screens/FireQuestionUI",
+                          {"tap-text \"Grab the extinguisher. Safety first!\"", "wait 7"}};
 constexpr const char* kAlertIgnore = "tap Screens/DetentionAlertUI/Panel/IgnoreButton";
 constexpr const char* kWaitForAlert =
     "wait-until shown Screens/DetentionAlertUI/Panel/IgnoreButton 300";
@@ -56,13 +65,10 @@ const std::vector<Stop> kFirstWeekGood = {
      {"tap Screens/EmojiQuestionUI/PanelForPunch/OptionContainer/Option0", "wait 3"}},
     {"Screens/ClassCompletedUI",
      {"tap Screens/ClassCompletedUI/Panel/GetIt", "wait-until gone Screens/ClassCompletedUI 300"}},
-    {"Screens/ChanceCardUI",
-     {std::string("tap ") + kChanceCard, "wait 2.5", std::string("tap ") + kChanceContinue,
-      "wait 4"}},
+    kChanceCardTaken,
     {"Screens/QuestionUI", {"tap-text \"Borrow it and share my notes\"", "wait 3"}},
-    {"Screens/FindTheDifferentUI",
-     {"tap Screens/FindTheDifferentUI/PanelForPunch/OptionContainer/Option2", "wait 3"}},
-    {"Screens/FireQuestionUI", {"tap-text \"Grab the extinguisher. Safety first!\"", "wait 7"}},
+    kOddOneSpotted,
+    kFirePutOut,
     {"Screens/YesNoQuestionUI", {"tap-text \"No, but I'll explain it\"", "wait 3"}},
     {"Screens/ClassCompletedUI",
      {"wait 1", "tap Screens/ClassCompletedUI/Panel/LoseIt",
@@ -77,7 +83,7 @@ const std::vector<Stop> kFirstWeekGood = {
       "tap Screens/SkipByQuestionUI/Panel/ResultUI/LoseItButton", "wait 2"}},
     {"Screens/CompactQuestionUI", {"tap-text \"Sit with the club and talk robots\"", "wait 3"}},
     {"Screens/QuestionUI", {"tap-text \"Ask the teacher how to improve\"", "wait 3"}},
-    {"Screens/ClassCompletedUI", {"wait 1", "tap Screens/ClassCompletedUI/Panel/LoseIt", "wait 2"}},
+    kClassDeclined,
 };
 
 // The same level answered badly: three detentions taken, the last one ending the run.
@@ -85,15 +91,12 @@ const std::vector<Stop> kFirstWeekBad = {
     {"Screens/EmojiQuestionUI",
      {"tap Screens/EmojiQuestionUI/PanelForPunch/OptionContainer/Option2", kWaitForAlert,
       kAlertIgnore, "wait 3"}},
-    {"Screens/ClassCompletedUI", {"wait 1", "tap Screens/ClassCompletedUI/Panel/LoseIt", "wait 2"}},
-    {"Screens/ChanceCardUI",
-     {std::string("tap ") + kChanceCard, "wait 2.5", std::string("tap ") + kChanceContinue,
-      "wait 4"}},
+    kClassDeclined,
+    kChanceCardTaken,
     {"Screens/QuestionUI",
      {"tap-text \"Hide it behind the atlases\"", kWaitForAlert, kAlertIgnore, "wait 3"}},
-    {"Screens/FindTheDifferentUI",
-     {"tap Screens/FindTheDifferentUI/PanelForPunch/OptionContainer/Option2", "wait 3"}},
-    {"Screens/FireQuestionUI", {"tap-text \"Grab the extinguisher. Safety first!\"", "wait 7"}},
+    kOddOneSpotted,
+    kFirePutOut,
     {"Screens/YesNoQuestionUI",
      {"tap-text \"Sure, copy away\"",
       "wait-until shown Screens/DetentionOverUI/Panel/RestartButton 300"}},
