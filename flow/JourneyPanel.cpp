@@ -32,6 +32,15 @@ platform::GameObject& buildJourneyPanel(platform::Engine& engine, platform::Game
   journey.SelectedButton = {kSelectedButtonPicture};
   journey.SelectButton = {kSelectButtonPicture};
   auto& sheet = modalSheet(kit, canvas, kSheet, "Journey map");
+  // Looking is not choosing: the corner's cross closes the map without entering a profile.
+  const platform::Vec2 corner{0.92f, 1 - 62 / kSheet.y};
+  auto& close = kit.button(sheet, "CloseButton", "✕", corner);
+  place(close.gameObject(), corner, {72, 72});
+  close.gameObject().getComponent<platform::Image>()->cornerRadius = 36;
+  auto* cross = close.gameObject().findChild("Label")->getComponent<platform::Text>();
+  cross->fontSize = 44;
+  cross->bold = true;
+  close.addAction([&canvas] { canvas.setActive(false); });
   buildKeyBar(kit, sheet, {0.5f, 1080 / kSheet.y}, journey);
 
   // The profile choice of one gender.

@@ -309,8 +309,7 @@ void Engine::finishComponent(Component& c) {
   c.lifetime_.reset();
 }
 
-void Engine::destroyNow(GameObject& object) {
-  tearDown(object);
+void Engine::freeClosed(GameObject& object) {
   if (object.parent_) {
     object.parent_->detachChild(object);  // frees the subtree
     return;
@@ -336,9 +335,16 @@ void Engine::applyDestroys() {
     }
     std::vector<Doomed<GameObject>> objects;
     objects.swap(destroyQueue_);
-    // Outermost first: a destroyed ancestor takes its queued descendants with it.
+    // Every object of the batch closes before any is freed: a component closing may still
+    // touch another object going with it (a screen hiding its preview as the scene unloads).
+    // One whose ancestor closed first went with it and is freed with it.
+    std::vector<GameObject*> closed;
     for (const auto& doomed : objects)
-      if (!doomed.token.expired()) destroyNow(*doomed.target);
+      if (!doomed.token.expired()) {
+        tearDown(*doomed.target);
+        closed.push_back(doomed.target);
+      }
+    for (GameObject* object : closed) freeClosed(*object);
   }
 }
 

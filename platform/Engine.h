@@ -170,8 +170,10 @@ class Engine {
   void runStarts();
   void runUpdates();
   void applyDestroys();
-  void destroyNow(GameObject& object);
+  // Closing an object (its subtree's components end) and freeing it are two steps, so that a
+  // batch of objects all close before any of them is freed.
   void tearDown(GameObject& object);
+  void freeClosed(GameObject& object);
   void unloadScene();
   std::vector<std::unique_ptr<GameObject>>* rootListOf(const GameObject& root);
 

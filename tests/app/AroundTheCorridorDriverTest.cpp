@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "HeadlessScript.h"
+#include "DriverScript.h"
 #include "TempDirectory.h"
 #include "data/GameDataController.h"
 #include "data/SaveCodec.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::shownEntry;
 using Vantorel::Helpers::PersonalityType;
 using Vantorel::Helpers::ProfileType;
 using Vantorel::Models::UserProfile;
@@ -35,11 +36,6 @@ class AroundTheCorridorDriver : public ::testing::Test {
     const auto answers = testing_support::playHeadless(saves.path(), script, scene);
     for (const json& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
     return answers;
-  }
-  static json shown(const json& state, const std::string& path) {
-    for (const json& entry : state["shown"])
-      if (entry["path"] == path) return entry;
-    return nullptr;
   }
 
   testing_support::TempDirectory saves;
@@ -82,8 +78,8 @@ TEST_F(AroundTheCorridorDriver, ASadEndingShowsTheWeakestScoreAndRestartsTheLeve
       "state\nevents\n",
       data::kSadEndingScene);
   ASSERT_EQ(answers.size(), 6u);
-  EXPECT_EQ(shown(answers[1], "EndingUI/FailedPanel/ScoreSlot")["text"], "-3");
-  EXPECT_EQ(shown(answers[1], "EndingUI/FailedPanel/IconRing/PersonalityIconSlot")["image"],
+  EXPECT_EQ(shownEntry(answers[1], "EndingUI/FailedPanel/ScoreSlot")["text"], "-3");
+  EXPECT_EQ(shownEntry(answers[1], "EndingUI/FailedPanel/IconRing/PersonalityIconSlot")["image"],
             "emoji-hug");
   const json& after = answers[4]["selectedProfile"];
   EXPECT_EQ(after["LevelIndex"], 1);

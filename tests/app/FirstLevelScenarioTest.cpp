@@ -5,77 +5,18 @@
 // doubled class, and the happy ending's coins.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <nlohmann/json.hpp>
 
-#include "HeadlessScript.h"
+#include "DriverScript.h"
 #include "TempDirectory.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::isShown;
+using testing_support::scoreIn;
+using testing_support::textOf;
 
-// A driver script with named checkpoints: each checkpoint is a `state` whose answer is kept.
-class Script {
- public:
-  Script& operator<<(const std::string& command) {
-    commands_.push_back(command);
-    return *this;
-  }
-  // Holds until the screen opens, then lets go.
-  Script& walkTo(const std::string& screen) {
-    return *this << "hold"
-                 << "wait-until shown " + screen + " 1500"
-                 << "release"
-                 << "wait 1";
-  }
-  Script& check(const std::string& name) {
-    checks_[name] = commands_.size();
-    return *this << "state";
-  }
-  Script& events(const std::string& name) {
-    checks_[name] = commands_.size();
-    return *this << "events";
-  }
-
-  // Plays the script to its end in a driver over saveDir; every answer must be ok.
-  void play(const std::string& saveDir) {
-    answers_ = testing_support::playHeadless(saveDir, testing_support::scriptOf(commands_));
-    ASSERT_EQ(answers_.size(), commands_.size());
-    for (std::size_t i = 0; i < answers_.size(); ++i)
-      EXPECT_EQ(answers_[i]["ok"], true) << commands_[i] << ": " << answers_[i];
-  }
-  const json& at(const std::string& check) const { return answers_.at(checks_.at(check)); }
-  // Every event logged from the start, in order.
-  std::vector<json> allEvents() const {
-    std::vector<json> all;
-    for (std::size_t i = 0; i < commands_.size(); ++i)
-      if (commands_[i] == "events")
-        for (const json& e : answers_[i]["events"]) all.push_back(e);
-    return all;
-  }
-
- private:
-  std::vector<std::string> commands_;
-  std::map<std::string, std::size_t> checks_;
-  std::vector<json> answers_;
-};
-
-// The score and pending gain of a trait in a state.
-std::pair<int, int> scoreIn(const json& state, const char* trait) {
-  for (const json& e : state["selectedProfile"]["PersonalityScores"])
-    if (e["PersonalityType"] == trait) return {e["Score"], e["TempScore"]};
-  ADD_FAILURE() << "no " << trait << " score";
-  return {};
-}
-std::string textOf(const json& state, const std::string& path) {
-  for (const json& e : state["shown"])
-    if (e["path"] == path) return e.value("text", "");
-  return "(not shown)";
-}
-bool isShown(const json& state, const std::string& path) {
-  return textOf(state, path) != "(not shown)";
-}
 std::vector<std::string> rewardsIn(const std::vector<json>& events) {
   std::vector<std::string> descriptions;
   for (const json& e : events)
@@ -87,7 +28,7 @@ constexpr const char* kAlertIgnore = "tap Screens/DetentionAlertUI/Panel/IgnoreB
 
 TEST(FirstLevelScenario, PlaysEveryKindOfScreenFromTheFirstStopToTheHappyEnding) {
   testing_support::TempDirectory saves;
-  Script s;
+  testing_support::DriverScript s;
   s << "frames 3"
     << "debug \"C0 - Question (step 10) \""
     << "wait-until scene Scenes/GameScene 300"

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "HeadlessScript.h"
+#include "DriverScript.h"
 #include "TempDirectory.h"
 #include "data/Preferences.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::isShown;
 
 // A script played to its end; every answer must be ok.
 struct Played {
@@ -32,12 +33,6 @@ Played play(const std::string& saveDir, const std::vector<std::string>& commands
                 testing_support::playHeadless(saveDir, testing_support::scriptOf(commands))};
   EXPECT_EQ(played.answers.size(), commands.size());
   return played;
-}
-
-bool isShown(const json& state, const std::string& path) {
-  for (const json& entry : state.at("shown"))
-    if (entry.at("path") == path) return true;
-  return false;
 }
 
 TEST(MenusScenario, AKeyFromAnAdvertAProfileChosenAndTheOptionsKeptAfterARestart) {

@@ -274,6 +274,18 @@ TEST_F(ProfileChoiceOn, TheJourneyMarksTheCurrentProfileWhosePressOnlyClosesTheP
   EXPECT_EQ(store().SelectedProfile->ProfileType, ProfileType::Nerd);
 }
 
+TEST_F(ProfileChoiceOn, TheJourneyClosesFromItsCornerOnEitherPageWithoutEnteringAProfile) {
+  selectProfile(ProfileType::Nerd, true);
+  for (const bool overview : {false, true}) {
+    auto& journey = openJourney();
+    if (overview) press(journey.SwitchGenderButton);
+    press(journey.gameObject().findInSubtree("CloseButton")->getComponent<platform::Button>());
+    frames(1);
+    EXPECT_FALSE(shown(&journey)) << (overview ? "the gender overview" : "the profile choice");
+    EXPECT_EQ(engine.sceneName(), testing_support::kPlayScene) << "nothing was loaded";
+  }
+}
+
 TEST_F(ProfileChoiceOn, TheJourneysGenderOverviewTotalsEachGendersStepsOverAllItsLevels) {
   // Each gender's list is nerd1 and cool1 (35 steps each) and three levels of 20: 130 steps.
   saveProfile(ProfileType::Nerd, true, false, 13);

@@ -188,6 +188,43 @@ TEST(SceneTree, AScreenThatDestroysItsPartsAsTheSceneUnloadsFreesEachOnce) {
   e.step(kFrame);
 }
 
+// A screen that hides a preview standing under another root as it closes, and the preview,
+// which says when it is freed.
+struct HidingScreen : platform::ComponentOf<HidingScreen> {
+  GameObject* preview = nullptr;
+  const bool* previewFreed = nullptr;
+  bool* sawFreed = nullptr;
+  void onDisable() override {
+    *sawFreed = *previewFreed;
+    if (!*previewFreed) preview->setActive(false);
+  }
+};
+struct FreedFlag : platform::ComponentOf<FreedFlag> {
+  bool* freed = nullptr;
+  ~FreedFlag() override { *freed = true; }
+};
+
+TEST(SceneTree, EveryObjectOfAnUnloadingSceneClosesBeforeAnyIsFreed) {
+  Engine e;
+  bool previewFreed = false, sawFreed = true;
+  e.scenes().add("Play", [&](Engine& en) {
+    GameObject& previews = en.create("Previews");  // the first root goes first
+    GameObject& preview = en.create("Preview", &previews);
+    preview.addComponent<FreedFlag>().freed = &previewFreed;
+    auto& screen = en.create("Screens").addComponent<HidingScreen>();
+    screen.preview = &preview;
+    screen.previewFreed = &previewFreed;
+    screen.sawFreed = &sawFreed;
+  });
+  e.scenes().add("Next", [](Engine& en) { en.create("Other"); });
+  e.loadSceneNow("Play");
+  e.loadScene("Next");
+  e.step(kFrame);
+  EXPECT_FALSE(sawFreed) << "the screen closed while its preview was still there";
+  EXPECT_TRUE(previewFreed);
+  EXPECT_EQ(e.sceneName(), "Next");
+}
+
 TEST(SceneTree, UnknownScenesAndBadParentsAreRefusedWithTheFix) {
   Engine e;
   try {
