@@ -26,7 +26,7 @@ namespace data {
 inline constexpr std::size_t kMaxExtendsDepth = 16;
 // Objects the pack's templates may build in all, once resolved: extends copies whole trees,
 // and a few templates that each extend the last one twice would otherwise grow without bound.
-inline constexpr std::size_t kMaxTemplateObjects = 100000;
+inline constexpr std::size_t kMaxTemplateObjects = 1000000;
 
 // Where a template is written.
 struct TemplateSource {
