@@ -131,15 +131,19 @@ class LineCounter {
 };
 
 // Builds the value of a content file while the parser reads it, catching what a finished
-// value cannot show: a key given twice, and nesting past kMaxJsonDepth.
+// value cannot show: a key given twice, and nesting past kMaxJsonDepth. Untracked, it stops at
+// the first fault instead of reporting it (the file is read again, tracked, for the message
+// and its line).
 class ContentJsonBuilder {
  public:
   using Json = ContentJson;
   ContentJsonBuilder(std::string_view text, const char* const* readUpTo, const std::string& file,
-                     ContentFaults& faults)
-      : lines_(text, readUpTo), file_(file), faults_(faults) {}
+                     ContentFaults& faults, bool tracked)
+      : lines_(text, readUpTo), file_(file), faults_(faults), tracked_(tracked) {}
 
   Json& root() { return root_; }
+  // Whether the untracked read stopped at a fault.
+  bool stopped() const { return stopped_; }
 
   bool null() { return place(Json(nullptr)); }
   bool boolean(bool value) { return place(Json(value)); }
@@ -156,13 +160,14 @@ class ContentJsonBuilder {
 
   bool key(Json::string_t& key) {
     Frame& frame = frames_.back();
-    frame.duplicate = !frame.keys.insert(key).second;
+    frame.duplicate = isKnown(frame, key);
     frame.key = std::move(key);
-    if (frame.duplicate)
-      faults_.add(file_, pointerTo(frames_.size()),
-                  "the key \"" + frame.key + "\" is given twice in this object (again on line " +
-                      std::to_string(lines_.reached()) +
-                      "); give each key once (the first one is used)");
+    if (!frame.duplicate) return true;
+    if (!tracked_) return stop();
+    faults_.add(file_, pointerTo(frames_.size()),
+                "the key \"" + frame.key + "\" is given twice in this object (again on line " +
+                    std::to_string(lines_.reached()) +
+                    "); give each key once (the first one is used)");
     return true;
   }
 
@@ -173,6 +178,7 @@ class ContentJsonBuilder {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (!tracked_) return stop();
     std::string what = e.what();
     if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
       what = what.substr(end + 2);
@@ -182,15 +188,33 @@ class ContentJsonBuilder {
 
  private:
   using Members = std::vector<std::pair<const std::string, Json>>;
+  // Objects up to this size are searched for a key given twice; bigger ones keep a set.
+  static constexpr std::size_t kSearchedMembers = 16;
 
   struct Frame {
     Json* container = nullptr;
     std::size_t index = 0;  // arrays: the elements added so far
     std::string key;        // objects: the member being read
     bool duplicate = false;
-    std::unordered_set<std::string> keys;
-    std::vector<std::size_t> duplicates;  // member positions to drop at the end
+    std::unordered_set<std::string> keys;  // of a big object
+    std::vector<std::size_t> duplicates;   // member positions to drop at the end
   };
+
+  // Whether the open object has key already, in time linear in the object's size.
+  static bool isKnown(Frame& frame, const std::string& key) {
+    const Members& members = frame.container->get_ref<Json::object_t&>();
+    if (members.size() < kSearchedMembers)
+      return std::any_of(members.begin(), members.end(),
+                         [&](const auto& member) { return member.first == key; });
+    if (frame.keys.empty())
+      for (const auto& member : members) frame.keys.insert(member.first);
+    return !frame.keys.insert(key).second;
+  }
+
+  bool stop() {
+    stopped_ = true;
+    return false;
+  }
 
   // Adds value to the open container (members go straight to the end: the parser has already
   // told every key apart, and looking each one up would make big objects slow).
@@ -207,7 +231,7 @@ class ContentJsonBuilder {
       return &elements.back();
     }
     Members& members = frame.container->get_ref<Json::object_t&>();
-    members.emplace_back(frame.key, std::move(value));
+    members.emplace_back(std::move(frame.key), std::move(value));
     if (frame.duplicate) frame.duplicates.push_back(members.size() - 1);
     return &members.back().second;
   }
@@ -216,6 +240,7 @@ class ContentJsonBuilder {
 
   bool open(Json&& container) {
     if (frames_.size() >= kMaxJsonDepth) {
+      if (!tracked_) return stop();
       faults_.add(file_, pointerTo(frames_.size()),
                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
                       std::to_string(lines_.reached()) + "); the file is not read further");
@@ -252,10 +277,13 @@ class ContentJsonBuilder {
     std::string pointer;
     for (std::size_t i = 0; i < depth; ++i) {
       const Frame& frame = frames_[i];
-      // Below the top, an array's element being read is the last one added.
+      // Below the top, the element or member being read is the last one added.
       const bool top = i + 1 == frames_.size();
-      pointer = frame.container->is_array() ? childPointer(pointer, frame.index - (top ? 0 : 1))
-                                            : childPointer(pointer, frame.key);
+      if (frame.container->is_array())
+        pointer = childPointer(pointer, frame.index - (top ? 0 : 1));
+      else
+        pointer = childPointer(
+            pointer, top ? frame.key : frame.container->get_ref<Json::object_t&>().back().first);
     }
     return pointer;
   }
@@ -263,6 +291,8 @@ class ContentJsonBuilder {
   LineCounter lines_;
   const std::string& file_;
   ContentFaults& faults_;
+  bool tracked_;
+  bool stopped_ = false;
   Json root_;
   std::vector<Frame> frames_;
 };
@@ -358,8 +388,15 @@ class PointerLocator {
 
 std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
                                             ContentFaults& faults) {
+  // A sound file is read straight; one with a fault again, counting lines for the messages.
   const char* readUpTo = text.data();
-  ContentJsonBuilder builder(text, &readUpTo, file, faults);
+  {
+    ContentJsonBuilder builder(text, &readUpTo, file, faults, false);
+    if (ContentJson::sax_parse(text.data(), text.data() + text.size(), &builder))
+      return std::move(builder.root());
+    if (!builder.stopped()) return std::nullopt;
+  }
+  ContentJsonBuilder builder(text, &readUpTo, file, faults, true);
   const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
   if (!ContentJson::sax_parse(begin, end, &builder)) return std::nullopt;
   return std::move(builder.root());
@@ -443,8 +480,16 @@ bool ContentNode::has(const std::string& key) const {
   return value_->is_object() && value_->contains(key);
 }
 
+void ContentNode::markRead(const std::string& key) {
+  if (!wasRead(key)) read_.push_back(key);
+}
+
+bool ContentNode::wasRead(const std::string& key) const {
+  return allRead_ || std::find(read_.begin(), read_.end(), key) != read_.end();
+}
+
 const ContentJson* ContentNode::find(const std::string& key) {
-  read_.insert(key);
+  markRead(key);
   if (!value_->is_object()) return nullptr;
   auto it = value_->find(key);
   return it == value_->end() ? nullptr : &*it;
@@ -600,8 +645,10 @@ std::vector<ContentNode> ContentNode::elements() {
 std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
   std::vector<std::pair<std::string, ContentNode>> out;
   if (!value_->is_object()) return out;
+  allRead_ = true;
+  read_.clear();
+  out.reserve(value_->size());
   for (auto it = value_->begin(); it != value_->end(); ++it) {
-    read_.insert(it.key());
     out.emplace_back(it.key(),
                      ContentNode(it.value(), file_, childPointer(pointer_, it.key()), *faults_));
   }
@@ -609,12 +656,17 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
 }
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
-  if (!value_->is_object()) return;
+  if (!value_->is_object() || allRead_) return;
+  std::vector<std::string> sorted;
   std::string known;
-  for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
-    if (read_.count(it.key())) continue;
-    const std::string suggestion = didYouMean(it.key(), read_, *faults_);
+    if (wasRead(it.key())) continue;
+    if (sorted.empty() && !read_.empty()) {
+      sorted = read_;
+      std::sort(sorted.begin(), sorted.end());
+      for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
+    }
+    const std::string suggestion = didYouMean(it.key(), sorted, *faults_);
     fieldFault(it.key(),
                "unknown field of " + what +
                    (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
