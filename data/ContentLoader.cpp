@@ -166,7 +166,11 @@ class PackReader {
   static std::optional<std::string> readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+      text.append(block, static_cast<std::size_t>(in.gcount()));
+    return text;
   }
 
   // Gives each finding the line of its place, for editors: a file that has findings is read

@@ -107,6 +107,20 @@ std::string NearestWord::phrase() const {
 
 namespace {
 
+// Adds "/key" to pointer, with '~' and '/' escaped.
+void appendKey(std::string& pointer, std::string_view key) {
+  pointer.reserve(pointer.size() + key.size() + 1);
+  pointer += '/';
+  for (char c : key) {
+    if (c == '~')
+      pointer += "~0";
+    else if (c == '/')
+      pointer += "~1";
+    else
+      pointer += c;
+  }
+}
+
 // The line of the last character the parser has read but one (after a number it has read the
 // character that ends it, which may be a line break), counted as it goes: the text is
 // scanned once.
@@ -343,7 +357,7 @@ class PointerLocator {
   bool end_array() { return close(); }
   bool key(Json::string_t& key) {
     pointer_.resize(frames_.back().length);
-    pointer_ = childPointer(pointer_, key);
+    appendKey(pointer_, key);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
@@ -361,7 +375,8 @@ class PointerLocator {
     if (!frames_.empty() && frames_.back().array) {
       Frame& frame = frames_.back();
       pointer_.resize(frame.length);
-      pointer_ = childPointer(pointer_, frame.index++);
+      pointer_ += '/';
+      pointer_ += std::to_string(frame.index++);
     }
     if (wanted_.count(pointer_)) found_.emplace(pointer_, lines_.reached());
     return true;
@@ -423,16 +438,9 @@ std::map<std::string, std::size_t> linesOf(std::string_view text,
 }
 
 std::string childPointer(const std::string& pointer, const std::string& key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return pointer + "/" + escaped;
+  std::string child = pointer;
+  appendKey(child, key);
+  return child;
 }
 
 std::string childPointer(const std::string& pointer, std::size_t index) {

@@ -110,7 +110,7 @@ BuiltTemplates buildTemplateFiles(platform::Engine& engine,
     if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
     ContentFaults found;
-    ContentNode node(resolved->node, "", "", found);
+    ContentNode node(resolved->tree(), "", "", found);
     buildTemplateNode(engine, root, node, components);
     templates.emplace(name, &root);
     if (found.empty()) continue;

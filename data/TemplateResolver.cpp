@@ -32,8 +32,11 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   if (source == sources_.end()) return nullptr;
   auto resolved = std::make_unique<Resolved>();
   resolved->objectsBefore = objects_;
-  resolved->node = resolveSource(name, *resolved);
-  resolved->objects = countObjects(resolved->node);
+  if (const ContentJson* written = source->second.node; extendsAnything(*written))
+    resolved->node = resolveSource(name, *resolved);
+  else
+    resolved->plain = written;
+  resolved->objects = countObjects(resolved->tree());
   if (objects_ + resolved->objects > maxObjects_) {
     const TemplateSource& source = sources_.at(name);
     faults_->add(source.file, childPointer("", name),
@@ -103,7 +106,7 @@ ContentJson TemplateResolver::resolveNode(const ContentJson& node, const Place& 
   if (!node.is_object() || !node.contains("extends")) return resolvePlain(node, place, into);
   if (const Resolved* from = base(node["extends"], fieldPlace(place, "extends"))) {
     into.chain = std::max(into.chain, from->chain + 1);
-    return layOver(from->node, node, place, into);
+    return layOver(from->tree(), node, place, into);
   }
   // A base that cannot be had: the node is built on its own, so its faults still show.
   ContentJson alone = node;
@@ -325,6 +328,15 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& exte
   copied_ += resolved->objects;
   extended_.insert(name);
   return resolved;
+}
+
+bool TemplateResolver::extendsAnything(const ContentJson& node) {
+  if (!node.is_object()) return false;
+  if (node.contains("extends")) return true;
+  auto children = node.find("children");
+  if (children == node.end() || !children->is_object()) return false;
+  return std::any_of(children->begin(), children->end(),
+                     [](const ContentJson& child) { return extendsAnything(child); });
 }
 
 std::size_t TemplateResolver::countObjects(const ContentJson& node) {

@@ -45,8 +45,10 @@ class TemplateResolver {
   using Origins = std::map<std::string, std::optional<std::pair<std::string, std::string>>>;
 
   struct Resolved {
-    ContentJson node;
-    Origins origins;  // kept only by originsOf
+    ContentJson node;                    // when it extends anything, else:
+    const ContentJson* plain = nullptr;  // its node as written
+    Origins origins;                     // kept only by originsOf
+    const ContentJson& tree() const { return plain ? *plain : node; }
     std::size_t objects = 0;
     std::size_t chain = 0;          // templates extended one through another, at the most
     std::size_t objectsBefore = 0;  // built by the templates resolved before this one
@@ -87,6 +89,7 @@ class TemplateResolver {
   ContentJson resolveSource(const std::string& name, Resolved& into);
   void setOrigin(Resolved& into, const std::string& at, const Place* place);
   static std::size_t countObjects(const ContentJson& node);
+  static bool extendsAnything(const ContentJson& node);
 
   const std::map<std::string, TemplateSource, std::less<>>& sources_;
   ContentFaults* faults_;
