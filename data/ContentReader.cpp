@@ -186,8 +186,7 @@ class ContentJsonBuilder {
   }
 
   bool end_object() {
-    Frame& frame = frames_.back();
-    if (!frame.duplicates.empty()) dropDuplicates(frame);
+    moveMembersIn(frames_.back());
     return close();
   }
 
@@ -202,6 +201,9 @@ class ContentJsonBuilder {
 
  private:
   using Members = std::vector<std::pair<const std::string, Json>>;
+  // An object's members while it is read: with keys that can move, so that growing the list
+  // moves them instead of copying every value (and all it holds) each time.
+  using Staged = std::vector<std::pair<std::string, Json>>;
   // Objects up to this size are searched for a key given twice; bigger ones keep a set.
   static constexpr std::size_t kSearchedMembers = 16;
 
@@ -209,6 +211,7 @@ class ContentJsonBuilder {
     Json* container = nullptr;
     std::size_t index = 0;  // arrays: the elements added so far
     std::string key;        // objects: the member being read
+    Staged members;         // objects: those read so far
     bool duplicate = false;
     std::unordered_set<std::string> keys;  // of a big object
     std::vector<std::size_t> duplicates;   // member positions to drop at the end
@@ -216,7 +219,7 @@ class ContentJsonBuilder {
 
   // Whether the open object has key already, in time linear in the object's size.
   static bool isKnown(Frame& frame, const std::string& key) {
-    const Members& members = frame.container->get_ref<Json::object_t&>();
+    const Staged& members = frame.members;
     if (members.size() < kSearchedMembers)
       return std::any_of(members.begin(), members.end(),
                          [&](const auto& member) { return member.first == key; });
@@ -244,10 +247,9 @@ class ContentJsonBuilder {
       ++frame.index;
       return &elements.back();
     }
-    Members& members = frame.container->get_ref<Json::object_t&>();
-    members.emplace_back(std::move(frame.key), std::move(value));
-    if (frame.duplicate) frame.duplicates.push_back(members.size() - 1);
-    return &members.back().second;
+    frame.members.emplace_back(std::move(frame.key), std::move(value));
+    if (frame.duplicate) frame.duplicates.push_back(frame.members.size() - 1);
+    return &frame.members.back().second;
   }
 
   bool place(Json&& value) { return add(std::move(value)), true; }
@@ -271,19 +273,18 @@ class ContentJsonBuilder {
     return true;
   }
 
-  static void dropDuplicates(Frame& frame) {
+  // Gives the object its members, all but the keys given again.
+  static void moveMembersIn(Frame& frame) {
     Members& members = frame.container->get_ref<Json::object_t&>();
-    Members kept;
-    kept.reserve(members.size() - frame.duplicates.size());
+    members.reserve(frame.members.size() - frame.duplicates.size());
     std::size_t next = 0;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < frame.members.size(); ++i) {
       if (next < frame.duplicates.size() && frame.duplicates[next] == i) {
         ++next;
         continue;
       }
-      kept.emplace_back(members[i].first, std::move(members[i].second));
+      members.emplace_back(std::move(frame.members[i].first), std::move(frame.members[i].second));
     }
-    members.swap(kept);
   }
 
   // The pointer of the value being read in the first depth frames.
@@ -296,8 +297,7 @@ class ContentJsonBuilder {
       if (frame.container->is_array())
         pointer = childPointer(pointer, frame.index - (top ? 0 : 1));
       else
-        pointer = childPointer(
-            pointer, top ? frame.key : frame.container->get_ref<Json::object_t&>().back().first);
+        pointer = childPointer(pointer, top ? frame.key : frame.members.back().first);
     }
     return pointer;
   }

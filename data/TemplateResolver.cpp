@@ -16,6 +16,14 @@ void append(ContentJson& object, const std::string& key, ContentJson value) {
   members.emplace_back(key, std::move(value));
 }
 
+// An empty object with room for members: growing a list of members copies every value in it
+// (their keys cannot move).
+ContentJson objectWithRoom(std::size_t members) {
+  ContentJson object = ContentJson::object();
+  object.get_ref<ContentJson::object_t&>().reserve(members);
+  return object;
+}
+
 }  // namespace
 
 TemplateResolver::TemplateResolver(
@@ -118,7 +126,7 @@ ContentJson TemplateResolver::resolvePlain(const ContentJson& node, const Place&
                                            Resolved& into) {
   setOrigin(into, place.at, &place);
   if (!node.is_object()) return node;
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(node.size());
   for (const auto& [key, value] : node.items()) {
     if (key == "children" && value.is_object())
       append(out, key, resolveChildren(value, fieldPlace(place, key), into));
@@ -130,7 +138,7 @@ ContentJson TemplateResolver::resolvePlain(const ContentJson& node, const Place&
 
 ContentJson TemplateResolver::resolveChildren(const ContentJson& children, const Place& place,
                                               Resolved& into) {
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(children.size());
   for (const auto& [name, child] : children.items())
     append(out, name, resolveNode(child, fieldPlace(place, name), into));
   return out;
@@ -144,6 +152,7 @@ ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node,
     return resolvePlain(alone, place, into);
   }
   setOrigin(into, place.at, &place);
+  base.get_ref<ContentJson::object_t&>().reserve(base.size() + node.size());
   for (const auto& [key, value] : base.items())
     if (recordOrigins_ && !node.contains(key))
       setOrigin(into, childPointer(place.at, key), nullptr);
@@ -249,7 +258,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
     }
     placedBefore[entry.before].push_back(i);
   }
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(entries.size());
   std::vector<bool> emitted(entries.size(), false);
   auto emit = [&](std::size_t first) {
     std::vector<std::pair<std::size_t, bool>> stack{{first, false}};

@@ -72,6 +72,7 @@ class Renamer {
     }
     if (!value.is_object()) return value;
     json out = json::object();
+    out.get_ref<json::object_t&>().reserve(value.size());
     for (const auto& [key, member] : value.items())
       append(out, keysAreNames ? name(key) : key, values(member));
     return out;
