@@ -61,8 +61,6 @@ void BM_ContentLoad(benchmark::State& state) {
         state.SkipWithError(("the pack has an error: " + fault.text()).c_str());
         break;
       }
-    state.counters["chapters"] = static_cast<double>(report.pack->chapters.size());
-    state.counters["texts"] = static_cast<double>(report.pack->texts.size());
     report = {};
     engine.reset();  // the templates go with their engine
     state.ResumeTiming();

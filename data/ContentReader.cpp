@@ -156,8 +156,6 @@ class ContentJsonBuilder {
       : lines_(text, readUpTo), file_(file), faults_(faults), tracked_(tracked) {}
 
   Json& root() { return root_; }
-  // Whether the untracked read stopped at a fault.
-  bool stopped() const { return stopped_; }
 
   bool null() { return place(Json(nullptr)); }
   bool boolean(bool value) { return place(Json(value)); }
@@ -177,7 +175,7 @@ class ContentJsonBuilder {
     frame.duplicate = isKnown(frame, key);
     frame.key = std::move(key);
     if (!frame.duplicate) return true;
-    if (!tracked_) return stop();
+    if (!tracked_) return false;
     faults_.add(file_, pointerTo(frames_.size()),
                 "the key \"" + frame.key + "\" is given twice in this object (again on line " +
                     std::to_string(lines_.reached()) +
@@ -191,7 +189,7 @@ class ContentJsonBuilder {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    if (!tracked_) return stop();
+    if (!tracked_) return false;
     std::string what = e.what();
     if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
       what = what.substr(end + 2);
@@ -228,11 +226,6 @@ class ContentJsonBuilder {
     return !frame.keys.insert(key).second;
   }
 
-  bool stop() {
-    stopped_ = true;
-    return false;
-  }
-
   // Adds value to the open container (members go straight to the end: the parser has already
   // told every key apart, and looking each one up would make big objects slow).
   Json* add(Json&& value) {
@@ -256,7 +249,7 @@ class ContentJsonBuilder {
 
   bool open(Json&& container) {
     if (frames_.size() >= kMaxJsonDepth) {
-      if (!tracked_) return stop();
+      if (!tracked_) return false;
       faults_.add(file_, pointerTo(frames_.size()),
                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
                       std::to_string(lines_.reached()) + "); the file is not read further");
@@ -306,7 +299,6 @@ class ContentJsonBuilder {
   const std::string& file_;
   ContentFaults& faults_;
   bool tracked_;
-  bool stopped_ = false;
   Json root_;
   std::vector<Frame> frames_;
 };
@@ -409,7 +401,6 @@ std::optional<ContentJson> parseContentJson(std::string_view text, const std::st
     ContentJsonBuilder builder(text, &readUpTo, file, faults, false);
     if (ContentJson::sax_parse(text.data(), text.data() + text.size(), &builder))
       return std::move(builder.root());
-    if (!builder.stopped()) return std::nullopt;
   }
   ContentJsonBuilder builder(text, &readUpTo, file, faults, true);
   const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};

@@ -7,6 +7,7 @@
 // Copies of what only the game itself names (its screen keys, the templates its scenes copy,
 // the catalog's award keys) are named by nothing, so such a pack has warnings, but no error
 // when the original has none.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,8 @@ inline json readJson(const fs::path& path) {
   return json::parse(in);
 }
 
+// With one space of indent, every value on a line of its own: a copy is 0.59 MB of JSON, a
+// little more than the shipped files' 0.45 MB.
 inline void writeJson(const fs::path& path, const json& value) {
   std::ofstream out(path, std::ios::binary);
   out << value.dump(1) << '\n';
