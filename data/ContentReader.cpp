@@ -480,7 +480,9 @@ bool ContentNode::has(const std::string& key) const {
 }
 
 void ContentNode::markRead(const std::string& key) {
-  if (!wasRead(key)) read_.push_back(key);
+  if (wasRead(key)) return;
+  if (read_.empty()) read_.reserve(kFieldsOfANode);
+  read_.push_back(key);
 }
 
 bool ContentNode::wasRead(const std::string& key) const {
@@ -636,6 +638,7 @@ std::vector<ContentNode> ContentNode::elements(const std::string& key) {
 std::vector<ContentNode> ContentNode::elements() {
   std::vector<ContentNode> out;
   if (!value_->is_array()) return out;
+  out.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i)
     out.emplace_back((*value_)[i], file_, childPointer(pointer_, i), *faults_);
   return out;

@@ -177,7 +177,8 @@ class ContentNode {
   std::string pointer_;
   ContentFaults* faults_;
   // The field names asked for, in the order asked (a node has a few), unless every member
-  // was read at once.
+  // was read at once; room for this many is made at the first.
+  static constexpr std::size_t kFieldsOfANode = 12;
   std::vector<std::string> read_;
   bool allRead_ = false;
 };
