@@ -191,8 +191,8 @@ TEST(ShippedTexts, CountsReadRightInEveryTextThatShowsANumber) {
 
 // A pack a hundred times the shipped one (tests/data/ScaledPack.h) reads every copy: the load
 // has no step that drops or merges records as packs grow. How long it takes is the content
-// load benchmark's to say. Unoptimised and sanitized builds read ten copies: a hundred would
-// take them most of a minute.
+// load benchmark's to say. Unoptimised and sanitized builds read three copies: ten take them
+// over fifteen seconds.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define HALLPASS_SANITIZED
@@ -204,7 +204,7 @@ TEST(ShippedTexts, CountsReadRightInEveryTextThatShowsANumber) {
 #if defined(NDEBUG) && !defined(HALLPASS_SANITIZED)
 constexpr std::size_t kCopies = 100;
 #else
-constexpr std::size_t kCopies = 10;
+constexpr std::size_t kCopies = 3;
 #endif
 
 TEST(ShippedContentManyTimesOver, ReadsEveryCopyOfEveryRecordWithoutAnError) {
