@@ -1,6 +1,7 @@
 #include "data/ContentReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -590,13 +591,13 @@ std::vector<std::string> ContentNode::texts(const std::string& key) {
 
 namespace {
 
-// The numbers of an array of exactly count numbers, or nullopt.
-std::optional<std::vector<float>> numbers(const ContentJson& v, std::size_t count) {
+// The numbers of an array of exactly count numbers (at most four), or nullopt.
+std::optional<std::array<float, 4>> numbers(const ContentJson& v, std::size_t count) {
   if (!v.is_array() || v.size() != count) return std::nullopt;
-  std::vector<float> out;
-  for (const auto& element : v) {
-    if (!element.is_number()) return std::nullopt;
-    out.push_back(element.get<float>());
+  std::array<float, 4> out{};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!v[i].is_number()) return std::nullopt;
+    out[i] = v[i].get<float>();
   }
   return out;
 }
