@@ -152,27 +152,32 @@ class PackReader {
       if (!problem.empty()) faults_.add(name, "", problem);
       return std::nullopt;
     }
-    auto text = readText(path);
-    if (!text) {
+    if (!readText(path, text_)) {
       sources_.unreadableFiles.insert(name);
       faults_.add(name, "", std::string("cannot be opened: ") + std::strerror(errno));
       return std::nullopt;
     }
-    auto root = parseContentJson(*text, name, faults_);
+    auto root = parseContentJson(text_, name, faults_);
     if (!root) sources_.unreadableFiles.insert(name);
     return root;
   }
 
-  static std::optional<std::string> readText(const fs::path& path) {
+  // Reads a file into text, whose room is kept from file to file: freeing a big block makes
+  // the allocator sweep every small one freed before it.
+  static bool readText(const fs::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open()) return false;
+    text.clear();
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+      text.append(block, static_cast<std::size_t>(in.gcount()));
+    return true;
   }
 
   // Gives each finding the line of its place, for editors: a file that has findings is read
   // once more (it parsed before, so it is a plain file of a bounded size). faults are grouped
   // by file.
-  void locateLines(std::vector<ContentFault>& faults) const {
+  void locateLines(std::vector<ContentFault>& faults) {
     for (auto begin = faults.begin(); begin != faults.end();) {
       const std::string& file = begin->file;
       const auto end = std::find_if(begin, faults.end(),
@@ -184,8 +189,8 @@ class PackReader {
       std::error_code error;
       if (!pointers.empty() && !sources_.unreadableFiles.count(file) &&
           fs::is_regular_file(path, error)) {
-        if (const auto text = readText(path)) {
-          const auto lines = linesOf(*text, pointers);
+        if (readText(path, text_)) {
+          const auto lines = linesOf(text_, pointers);
           for (auto it = begin; it != end; ++it)
             if (auto line = lines.find(it->pointer); line != lines.end()) it->line = line->second;
         }
@@ -506,6 +511,7 @@ class PackReader {
   ContentFaults faults_;
   ContentSources sources_;
   std::string unreadableTemplatesNote_;
+  std::string text_;  // of the file being read
   // The records read so far by name, so that looking names up stays linear in the pack.
   std::unordered_map<std::string, const CharacterItem*> itemsByName_;
   std::unordered_map<std::string, const Chapter*> chaptersByName_;

@@ -1,6 +1,7 @@
 #include "data/ContentReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -107,6 +108,20 @@ std::string NearestWord::phrase() const {
 
 namespace {
 
+// Adds "/key" to pointer, with '~' and '/' escaped.
+void appendKey(std::string& pointer, std::string_view key) {
+  pointer.reserve(pointer.size() + key.size() + 1);
+  pointer += '/';
+  for (char c : key) {
+    if (c == '~')
+      pointer += "~0";
+    else if (c == '/')
+      pointer += "~1";
+    else
+      pointer += c;
+  }
+}
+
 // The line of the last character the parser has read but one (after a number it has read the
 // character that ends it, which may be a line break), counted as it goes: the text is
 // scanned once.
@@ -131,13 +146,15 @@ class LineCounter {
 };
 
 // Builds the value of a content file while the parser reads it, catching what a finished
-// value cannot show: a key given twice, and nesting past kMaxJsonDepth.
+// value cannot show: a key given twice, and nesting past kMaxJsonDepth. Untracked, it stops at
+// the first fault instead of reporting it (the file is read again, tracked, for the message
+// and its line).
 class ContentJsonBuilder {
  public:
   using Json = ContentJson;
   ContentJsonBuilder(std::string_view text, const char* const* readUpTo, const std::string& file,
-                     ContentFaults& faults)
-      : lines_(text, readUpTo), file_(file), faults_(faults) {}
+                     ContentFaults& faults, bool tracked)
+      : lines_(text, readUpTo), file_(file), faults_(faults), tracked_(tracked) {}
 
   Json& root() { return root_; }
 
@@ -156,23 +173,24 @@ class ContentJsonBuilder {
 
   bool key(Json::string_t& key) {
     Frame& frame = frames_.back();
-    frame.duplicate = !frame.keys.insert(key).second;
+    frame.duplicate = isKnown(frame, key);
     frame.key = std::move(key);
-    if (frame.duplicate)
-      faults_.add(file_, pointerTo(frames_.size()),
-                  "the key \"" + frame.key + "\" is given twice in this object (again on line " +
-                      std::to_string(lines_.reached()) +
-                      "); give each key once (the first one is used)");
+    if (!frame.duplicate) return true;
+    if (!tracked_) return false;
+    faults_.add(file_, pointerTo(frames_.size()),
+                "the key \"" + frame.key + "\" is given twice in this object (again on line " +
+                    std::to_string(lines_.reached()) +
+                    "); give each key once (the first one is used)");
     return true;
   }
 
   bool end_object() {
-    Frame& frame = frames_.back();
-    if (!frame.duplicates.empty()) dropDuplicates(frame);
+    moveMembersIn(frames_.back());
     return close();
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (!tracked_) return false;
     std::string what = e.what();
     if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
       what = what.substr(end + 2);
@@ -182,15 +200,32 @@ class ContentJsonBuilder {
 
  private:
   using Members = std::vector<std::pair<const std::string, Json>>;
+  // An object's members while it is read: with keys that can move, so that growing the list
+  // moves them instead of copying every value (and all it holds) each time.
+  using Staged = std::vector<std::pair<std::string, Json>>;
+  // Objects up to this size are searched for a key given twice; bigger ones keep a set.
+  static constexpr std::size_t kSearchedMembers = 16;
 
   struct Frame {
     Json* container = nullptr;
     std::size_t index = 0;  // arrays: the elements added so far
     std::string key;        // objects: the member being read
+    Staged members;         // objects: those read so far
     bool duplicate = false;
-    std::unordered_set<std::string> keys;
-    std::vector<std::size_t> duplicates;  // member positions to drop at the end
+    std::unordered_set<std::string> keys;  // of a big object
+    std::vector<std::size_t> duplicates;   // member positions to drop at the end
   };
+
+  // Whether the open object has key already, in time linear in the object's size.
+  static bool isKnown(Frame& frame, const std::string& key) {
+    const Staged& members = frame.members;
+    if (members.size() < kSearchedMembers)
+      return std::any_of(members.begin(), members.end(),
+                         [&](const auto& member) { return member.first == key; });
+    if (frame.keys.empty())
+      for (const auto& member : members) frame.keys.insert(member.first);
+    return !frame.keys.insert(key).second;
+  }
 
   // Adds value to the open container (members go straight to the end: the parser has already
   // told every key apart, and looking each one up would make big objects slow).
@@ -206,16 +241,16 @@ class ContentJsonBuilder {
       ++frame.index;
       return &elements.back();
     }
-    Members& members = frame.container->get_ref<Json::object_t&>();
-    members.emplace_back(frame.key, std::move(value));
-    if (frame.duplicate) frame.duplicates.push_back(members.size() - 1);
-    return &members.back().second;
+    frame.members.emplace_back(std::move(frame.key), std::move(value));
+    if (frame.duplicate) frame.duplicates.push_back(frame.members.size() - 1);
+    return &frame.members.back().second;
   }
 
   bool place(Json&& value) { return add(std::move(value)), true; }
 
   bool open(Json&& container) {
     if (frames_.size() >= kMaxJsonDepth) {
+      if (!tracked_) return false;
       faults_.add(file_, pointerTo(frames_.size()),
                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
                       std::to_string(lines_.reached()) + "); the file is not read further");
@@ -232,19 +267,18 @@ class ContentJsonBuilder {
     return true;
   }
 
-  static void dropDuplicates(Frame& frame) {
+  // Gives the object its members, all but the keys given again.
+  static void moveMembersIn(Frame& frame) {
     Members& members = frame.container->get_ref<Json::object_t&>();
-    Members kept;
-    kept.reserve(members.size() - frame.duplicates.size());
+    members.reserve(frame.members.size() - frame.duplicates.size());
     std::size_t next = 0;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < frame.members.size(); ++i) {
       if (next < frame.duplicates.size() && frame.duplicates[next] == i) {
         ++next;
         continue;
       }
-      kept.emplace_back(members[i].first, std::move(members[i].second));
+      members.emplace_back(std::move(frame.members[i].first), std::move(frame.members[i].second));
     }
-    members.swap(kept);
   }
 
   // The pointer of the value being read in the first depth frames.
@@ -252,10 +286,12 @@ class ContentJsonBuilder {
     std::string pointer;
     for (std::size_t i = 0; i < depth; ++i) {
       const Frame& frame = frames_[i];
-      // Below the top, an array's element being read is the last one added.
+      // Below the top, the element or member being read is the last one added.
       const bool top = i + 1 == frames_.size();
-      pointer = frame.container->is_array() ? childPointer(pointer, frame.index - (top ? 0 : 1))
-                                            : childPointer(pointer, frame.key);
+      if (frame.container->is_array())
+        pointer = childPointer(pointer, frame.index - (top ? 0 : 1));
+      else
+        pointer = childPointer(pointer, top ? frame.key : frame.members.back().first);
     }
     return pointer;
   }
@@ -263,6 +299,7 @@ class ContentJsonBuilder {
   LineCounter lines_;
   const std::string& file_;
   ContentFaults& faults_;
+  bool tracked_;
   Json root_;
   std::vector<Frame> frames_;
 };
@@ -313,7 +350,7 @@ class PointerLocator {
   bool end_array() { return close(); }
   bool key(Json::string_t& key) {
     pointer_.resize(frames_.back().length);
-    pointer_ = childPointer(pointer_, key);
+    appendKey(pointer_, key);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
@@ -331,7 +368,8 @@ class PointerLocator {
     if (!frames_.empty() && frames_.back().array) {
       Frame& frame = frames_.back();
       pointer_.resize(frame.length);
-      pointer_ = childPointer(pointer_, frame.index++);
+      pointer_ += '/';
+      pointer_ += std::to_string(frame.index++);
     }
     if (wanted_.count(pointer_)) found_.emplace(pointer_, lines_.reached());
     return true;
@@ -358,8 +396,14 @@ class PointerLocator {
 
 std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
                                             ContentFaults& faults) {
+  // A sound file is read straight; one with a fault again, counting lines for the messages.
   const char* readUpTo = text.data();
-  ContentJsonBuilder builder(text, &readUpTo, file, faults);
+  {
+    ContentJsonBuilder builder(text, &readUpTo, file, faults, false);
+    if (ContentJson::sax_parse(text.data(), text.data() + text.size(), &builder))
+      return std::move(builder.root());
+  }
+  ContentJsonBuilder builder(text, &readUpTo, file, faults, true);
   const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
   if (!ContentJson::sax_parse(begin, end, &builder)) return std::nullopt;
   return std::move(builder.root());
@@ -386,16 +430,9 @@ std::map<std::string, std::size_t> linesOf(std::string_view text,
 }
 
 std::string childPointer(const std::string& pointer, const std::string& key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return pointer + "/" + escaped;
+  std::string child = pointer;
+  appendKey(child, key);
+  return child;
 }
 
 std::string childPointer(const std::string& pointer, std::size_t index) {
@@ -443,8 +480,18 @@ bool ContentNode::has(const std::string& key) const {
   return value_->is_object() && value_->contains(key);
 }
 
+void ContentNode::markRead(const std::string& key) {
+  if (wasRead(key)) return;
+  if (read_.empty()) read_.reserve(kFieldsOfANode);
+  read_.push_back(key);
+}
+
+bool ContentNode::wasRead(const std::string& key) const {
+  return allRead_ || std::find(read_.begin(), read_.end(), key) != read_.end();
+}
+
 const ContentJson* ContentNode::find(const std::string& key) {
-  read_.insert(key);
+  markRead(key);
   if (!value_->is_object()) return nullptr;
   auto it = value_->find(key);
   return it == value_->end() ? nullptr : &*it;
@@ -544,13 +591,13 @@ std::vector<std::string> ContentNode::texts(const std::string& key) {
 
 namespace {
 
-// The numbers of an array of exactly count numbers, or nullopt.
-std::optional<std::vector<float>> numbers(const ContentJson& v, std::size_t count) {
+// The numbers of an array of exactly count numbers (at most four), or nullopt.
+std::optional<std::array<float, 4>> numbers(const ContentJson& v, std::size_t count) {
   if (!v.is_array() || v.size() != count) return std::nullopt;
-  std::vector<float> out;
-  for (const auto& element : v) {
-    if (!element.is_number()) return std::nullopt;
-    out.push_back(element.get<float>());
+  std::array<float, 4> out{};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!v[i].is_number()) return std::nullopt;
+    out[i] = v[i].get<float>();
   }
   return out;
 }
@@ -592,6 +639,7 @@ std::vector<ContentNode> ContentNode::elements(const std::string& key) {
 std::vector<ContentNode> ContentNode::elements() {
   std::vector<ContentNode> out;
   if (!value_->is_array()) return out;
+  out.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i)
     out.emplace_back((*value_)[i], file_, childPointer(pointer_, i), *faults_);
   return out;
@@ -600,8 +648,10 @@ std::vector<ContentNode> ContentNode::elements() {
 std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
   std::vector<std::pair<std::string, ContentNode>> out;
   if (!value_->is_object()) return out;
+  allRead_ = true;
+  read_.clear();
+  out.reserve(value_->size());
   for (auto it = value_->begin(); it != value_->end(); ++it) {
-    read_.insert(it.key());
     out.emplace_back(it.key(),
                      ContentNode(it.value(), file_, childPointer(pointer_, it.key()), *faults_));
   }
@@ -609,12 +659,17 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
 }
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
-  if (!value_->is_object()) return;
+  if (!value_->is_object() || allRead_) return;
+  std::vector<std::string> sorted;
   std::string known;
-  for (const auto& name : read_) known += (known.empty() ? "" : ", ") + name;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
-    if (read_.count(it.key())) continue;
-    const std::string suggestion = didYouMean(it.key(), read_, *faults_);
+    if (wasRead(it.key())) continue;
+    if (sorted.empty() && !read_.empty()) {
+      sorted = read_;
+      std::sort(sorted.begin(), sorted.end());
+      for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
+    }
+    const std::string suggestion = didYouMean(it.key(), sorted, *faults_);
     fieldFault(it.key(),
                "unknown field of " + what +
                    (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));

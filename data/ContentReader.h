@@ -168,13 +168,19 @@ class ContentNode {
 
  private:
   const ContentJson* find(const std::string& key);
+  void markRead(const std::string& key);
+  bool wasRead(const std::string& key) const;
   void wrongType(const std::string& key, const char* expected) const;
 
   const ContentJson* value_;
   std::string file_;
   std::string pointer_;
   ContentFaults* faults_;
-  std::set<std::string> read_;
+  // The field names asked for, in the order asked (a node has a few), unless every member
+  // was read at once; room for this many is made at the first.
+  static constexpr std::size_t kFieldsOfANode = 12;
+  std::vector<std::string> read_;
+  bool allRead_ = false;
 };
 
 }  // namespace data

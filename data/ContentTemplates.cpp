@@ -110,11 +110,13 @@ BuiltTemplates buildTemplateFiles(platform::Engine& engine,
     if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
     ContentFaults found;
-    ContentNode node(resolved->node, "", "", found);
+    ContentNode node(resolved->tree(), "", "", found);
     buildTemplateNode(engine, root, node, components);
-    for (ContentFault fault : found.all())
-      if (TemplateResolver::locate(*resolved, fault)) faults.append(std::move(fault));
     templates.emplace(name, &root);
+    if (found.empty()) continue;
+    const TemplateResolver::Origins origins = resolver.originsOf(name);
+    for (ContentFault fault : found.all())
+      if (TemplateResolver::locate(origins, fault)) faults.append(std::move(fault));
   }
   built.extended = resolver.extended();
   return built;

@@ -16,30 +16,41 @@ void append(ContentJson& object, const std::string& key, ContentJson value) {
   members.emplace_back(key, std::move(value));
 }
 
+// An empty object with room for members: growing a list of members copies every value in it
+// (their keys cannot move).
+ContentJson objectWithRoom(std::size_t members) {
+  ContentJson object = ContentJson::object();
+  object.get_ref<ContentJson::object_t&>().reserve(members);
+  return object;
+}
+
 }  // namespace
 
 TemplateResolver::TemplateResolver(
     const std::map<std::string, TemplateSource, std::less<>>& sources, ContentFaults& faults)
-    : sources_(sources), faults_(faults) {}
+    : sources_(sources), faults_(&faults), maxObjects_(kMaxTemplateObjects) {
+  std::size_t written = 0;
+  for (const auto& [name, source] : sources) written += countObjects(*source.node);
+  maxObjects_ = std::max(maxObjects_, kMaxTemplateGrowth * written);
+}
 
 const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& name) {
   if (auto it = resolved_.find(name); it != resolved_.end()) return it->second.get();
   auto source = sources_.find(name);
   if (source == sources_.end()) return nullptr;
-  resolving_.push_back(name);
-  const std::size_t outerCopied = copied_;
-  copied_ = 0;
   auto resolved = std::make_unique<Resolved>();
-  const Place place{source->second.file, childPointer("", name), ""};
-  resolved->node = resolveNode(*source->second.node, place, *resolved);
-  resolved->objects = countObjects(resolved->node);
-  copied_ = outerCopied;
-  resolving_.pop_back();
-  if (objects_ + resolved->objects > kMaxTemplateObjects) {
-    faults_.add(place.file, place.pointer,
-                "with what it extends, this template builds " + std::to_string(resolved->objects) +
-                    " objects, past the " + std::to_string(kMaxTemplateObjects) +
-                    " all templates may build together");
+  resolved->objectsBefore = objects_;
+  if (const ContentJson* written = source->second.node; extendsAnything(*written))
+    resolved->node = resolveSource(name, *resolved);
+  else
+    resolved->plain = written;
+  resolved->objects = countObjects(resolved->tree());
+  if (objects_ + resolved->objects > maxObjects_) {
+    const TemplateSource& source = sources_.at(name);
+    faults_->add(source.file, childPointer("", name),
+                 "with what it extends, this template builds " + std::to_string(resolved->objects) +
+                     " objects, past the " + std::to_string(maxObjects_) +
+                     " all templates may build together");
     resolved.reset();
   } else {
     objects_ += resolved->objects;
@@ -47,10 +58,47 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   return (resolved_[name] = std::move(resolved)).get();
 }
 
-bool TemplateResolver::locate(const Resolved& resolved, ContentFault& fault) {
+ContentJson TemplateResolver::resolveSource(const std::string& name, Resolved& into) {
+  const TemplateSource& source = sources_.at(name);
+  resolving_.push_back(name);
+  const std::size_t outerCopied = copied_;
+  copied_ = 0;
+  ContentJson node = resolveNode(*source.node, {source.file, childPointer("", name), ""}, into);
+  copied_ = outerCopied;
+  resolving_.pop_back();
+  return node;
+}
+
+TemplateResolver::Origins TemplateResolver::originsOf(const std::string& name) {
+  const auto it = resolved_.find(name);
+  if (it == resolved_.end() || !it->second) return {};
+  // As the first time: the same templates resolved before it, its faults already reported.
+  ContentFaults again;
+  ContentFaults* const faults = faults_;
+  const std::size_t objects = objects_;
+  faults_ = &again;
+  objects_ = it->second->objectsBefore;
+  recordOrigins_ = true;
+  Resolved traced;
+  resolveSource(name, traced);
+  recordOrigins_ = false;
+  objects_ = objects;
+  faults_ = faults;
+  return std::move(traced.origins);
+}
+
+void TemplateResolver::setOrigin(Resolved& into, const std::string& at, const Place* place) {
+  if (!recordOrigins_) return;
+  if (place)
+    into.origins[at] = std::pair{place->file, place->pointer};
+  else
+    into.origins[at] = std::nullopt;
+}
+
+bool TemplateResolver::locate(const Origins& origins, ContentFault& fault) {
   std::string at = fault.pointer;
   for (;;) {
-    if (auto it = resolved.origins.find(at); it != resolved.origins.end()) {
+    if (auto it = origins.find(at); it != origins.end()) {
       if (!it->second) return false;
       fault.file = it->second->first;
       fault.pointer = it->second->second + fault.pointer.substr(at.size());
@@ -66,7 +114,7 @@ ContentJson TemplateResolver::resolveNode(const ContentJson& node, const Place& 
   if (!node.is_object() || !node.contains("extends")) return resolvePlain(node, place, into);
   if (const Resolved* from = base(node["extends"], fieldPlace(place, "extends"))) {
     into.chain = std::max(into.chain, from->chain + 1);
-    return layOver(from->node, node, place, into);
+    return layOver(from->tree(), node, place, into);
   }
   // A base that cannot be had: the node is built on its own, so its faults still show.
   ContentJson alone = node;
@@ -76,9 +124,9 @@ ContentJson TemplateResolver::resolveNode(const ContentJson& node, const Place& 
 
 ContentJson TemplateResolver::resolvePlain(const ContentJson& node, const Place& place,
                                            Resolved& into) {
-  into.origins[place.at] = std::pair{place.file, place.pointer};
+  setOrigin(into, place.at, &place);
   if (!node.is_object()) return node;
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(node.size());
   for (const auto& [key, value] : node.items()) {
     if (key == "children" && value.is_object())
       append(out, key, resolveChildren(value, fieldPlace(place, key), into));
@@ -90,7 +138,7 @@ ContentJson TemplateResolver::resolvePlain(const ContentJson& node, const Place&
 
 ContentJson TemplateResolver::resolveChildren(const ContentJson& children, const Place& place,
                                               Resolved& into) {
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(children.size());
   for (const auto& [name, child] : children.items())
     append(out, name, resolveNode(child, fieldPlace(place, name), into));
   return out;
@@ -103,9 +151,11 @@ ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node,
     alone.erase("extends");
     return resolvePlain(alone, place, into);
   }
-  into.origins[place.at] = std::pair{place.file, place.pointer};
+  setOrigin(into, place.at, &place);
+  base.get_ref<ContentJson::object_t&>().reserve(base.size() + node.size());
   for (const auto& [key, value] : base.items())
-    if (!node.contains(key)) into.origins[childPointer(place.at, key)] = std::nullopt;
+    if (recordOrigins_ && !node.contains(key))
+      setOrigin(into, childPointer(place.at, key), nullptr);
   for (const auto& [key, value] : node.items()) {
     if (key == "extends") continue;
     const Place field = fieldPlace(place, key);
@@ -113,7 +163,7 @@ ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node,
       base.erase(key);
       continue;
     }
-    into.origins[field.at] = std::pair{field.file, field.pointer};
+    setOrigin(into, field.at, &field);
     const bool both = value.is_object() && base.contains(key) && base[key].is_object();
     if (key == "children" && both) {
       base[key] = layChildrenOver(base[key], value, field, into);
@@ -122,7 +172,8 @@ ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node,
     } else if (key == "mesh" && both) {
       ContentJson& mesh = base[key];
       for (const auto& [meshKey, meshValue] : mesh.items())
-        if (!value.contains(meshKey)) into.origins[childPointer(field.at, meshKey)] = std::nullopt;
+        if (recordOrigins_ && !value.contains(meshKey))
+          setOrigin(into, childPointer(field.at, meshKey), nullptr);
       for (const auto& [meshKey, meshValue] : value.items()) {
         if (meshValue.is_null())
           mesh.erase(meshKey);
@@ -138,7 +189,7 @@ ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node,
 
 ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const ContentJson& children,
                                               const Place& place, Resolved& into) {
-  into.origins[place.at] = std::pair{place.file, place.pointer};
+  setOrigin(into, place.at, &place);
   struct Entry {
     std::string name;
     ContentJson node;
@@ -152,7 +203,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
   for (const auto& [name, child] : base.items()) {
     index.emplace(name, entries.size());
     entries.push_back({name, child, false, "", {}});
-    into.origins[childPointer(place.at, name)] = std::nullopt;
+    if (recordOrigins_) setOrigin(into, childPointer(place.at, name), nullptr);
   }
   for (const auto& [name, child] : children.items()) {
     const Place childPlace = fieldPlace(place, name);
@@ -160,11 +211,11 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
     if (child.is_null()) {
       if (known != index.end()) {
         entries[known->second].removed = true;
-        into.origins.erase(childPlace.at);
+        if (recordOrigins_) into.origins.erase(childPlace.at);
       } else {
-        faults_.add(childPlace.file, childPlace.pointer,
-                    "no child called \"" + name + "\" to remove: the template extended has none" +
-                        didYouMean(name, entries, faults_, nameOf));
+        faults_->add(childPlace.file, childPlace.pointer,
+                     "no child called \"" + name + "\" to remove: the template extended has none" +
+                         didYouMean(name, entries, *faults_, nameOf));
       }
       continue;
     }
@@ -174,9 +225,9 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
       if (patch["before"].is_string() && !patch["before"].get<std::string>().empty())
         before = patch["before"].get<std::string>();
       else
-        faults_.add(childPlace.file, childPlace.pointer + "/before",
-                    "expected the name of a sibling to place this child before, found " +
-                        describeJson(patch["before"]));
+        faults_->add(childPlace.file, childPlace.pointer + "/before",
+                     "expected the name of a sibling to place this child before, found " +
+                         describeJson(patch["before"]));
       patch.erase("before");
     }
     if (known == index.end()) {
@@ -199,15 +250,15 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
     if (entry.removed || entry.before.empty()) continue;
     auto target = index.find(entry.before);
     if (target == index.end() || entries[target->second].removed || target->second == i) {
-      faults_.add(entry.place.file, entry.place.pointer + "/before",
-                  "no sibling called \"" + entry.before + "\" to place this child before" +
-                      didYouMean(entry.before, entries, faults_, nameOf));
+      faults_->add(entry.place.file, entry.place.pointer + "/before",
+                   "no sibling called \"" + entry.before + "\" to place this child before" +
+                       didYouMean(entry.before, entries, *faults_, nameOf));
       entry.before.clear();
       continue;
     }
     placedBefore[entry.before].push_back(i);
   }
-  ContentJson out = ContentJson::object();
+  ContentJson out = objectWithRoom(entries.size());
   std::vector<bool> emitted(entries.size(), false);
   auto emit = [&](std::size_t first) {
     std::vector<std::pair<std::size_t, bool>> stack{{first, false}};
@@ -231,9 +282,9 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
     if (!entries[i].removed && entries[i].before.empty()) emit(i);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].removed || emitted[i]) continue;
-    faults_.add(entries[i].place.file, entries[i].place.pointer + "/before",
-                "\"before\" goes round in a loop through \"" + entries[i].before +
-                    "\"; the child is placed last");
+    faults_->add(entries[i].place.file, entries[i].place.pointer + "/before",
+                 "\"before\" goes round in a loop through \"" + entries[i].before +
+                     "\"; the child is placed last");
     append(out, entries[i].name, std::move(entries[i].node));
     emitted[i] = true;
   }
@@ -243,7 +294,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
 const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& extends,
                                                          const Place& place) {
   if (!extends.is_string() || extends.get<std::string>().empty()) {
-    faults_.add(
+    faults_->add(
         place.file, place.pointer,
         "expected the name of the template this node extends, found " + describeJson(extends));
     return nullptr;
@@ -252,40 +303,49 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& exte
   if (auto loop = std::find(resolving_.begin(), resolving_.end(), name); loop != resolving_.end()) {
     std::string chain;
     for (auto it = loop; it != resolving_.end(); ++it) chain += *it + " -> ";
-    faults_.add(place.file, place.pointer,
-                "extends goes round in a loop: " + chain + name + "; it is built without it");
+    faults_->add(place.file, place.pointer,
+                 "extends goes round in a loop: " + chain + name + "; it is built without it");
     return nullptr;
   }
   if (resolving_.size() >= kMaxExtendsDepth) {
-    faults_.add(place.file, place.pointer,
-                "extends a chain of more than " + std::to_string(kMaxExtendsDepth) +
-                    " templates; it is built without it");
+    faults_->add(place.file, place.pointer,
+                 "extends a chain of more than " + std::to_string(kMaxExtendsDepth) +
+                     " templates; it is built without it");
     return nullptr;
   }
   if (!sources_.count(name)) {
-    faults_.add(place.file, place.pointer,
-                "no template is called \"" + name + "\" in templates/*.json" +
-                    didYouMean(name, sources_, faults_, ItsKey()));
+    faults_->add(place.file, place.pointer,
+                 "no template is called \"" + name + "\" in templates/*.json" +
+                     didYouMean(name, sources_, *faults_, ItsKey()));
     return nullptr;
   }
   const Resolved* resolved = resolve(name);
   if (!resolved) return nullptr;  // its own fault says why
   if (resolved->chain + 1 > kMaxExtendsDepth) {
-    faults_.add(place.file, place.pointer,
-                "extends a chain of more than " + std::to_string(kMaxExtendsDepth) +
-                    " templates; it is built without it");
+    faults_->add(place.file, place.pointer,
+                 "extends a chain of more than " + std::to_string(kMaxExtendsDepth) +
+                     " templates; it is built without it");
     return nullptr;
   }
-  if (objects_ + copied_ + resolved->objects > kMaxTemplateObjects) {
-    faults_.add(place.file, place.pointer,
-                "extending \"" + name + "\" here builds more than the " +
-                    std::to_string(kMaxTemplateObjects) +
-                    " objects all templates may build together; it is built without it");
+  if (objects_ + copied_ + resolved->objects > maxObjects_) {
+    faults_->add(place.file, place.pointer,
+                 "extending \"" + name + "\" here builds more than the " +
+                     std::to_string(maxObjects_) +
+                     " objects all templates may build together; it is built without it");
     return nullptr;
   }
   copied_ += resolved->objects;
   extended_.insert(name);
   return resolved;
+}
+
+bool TemplateResolver::extendsAnything(const ContentJson& node) {
+  if (!node.is_object()) return false;
+  if (node.contains("extends")) return true;
+  auto children = node.find("children");
+  if (children == node.end() || !children->is_object()) return false;
+  return std::any_of(children->begin(), children->end(),
+                     [](const ContentJson& child) { return extendsAnything(child); });
 }
 
 std::size_t TemplateResolver::countObjects(const ContentJson& node) {

@@ -26,7 +26,9 @@ namespace data {
 inline constexpr std::size_t kMaxExtendsDepth = 16;
 // Objects the pack's templates may build in all, once resolved: extends copies whole trees,
 // and a few templates that each extend the last one twice would otherwise grow without bound.
+// A big pack may build this many times the objects its files write, when that is more.
 inline constexpr std::size_t kMaxTemplateObjects = 100000;
+inline constexpr std::size_t kMaxTemplateGrowth = 10;
 
 // Where a template is written.
 struct TemplateSource {
@@ -37,14 +39,19 @@ struct TemplateSource {
 class TemplateResolver {
  public:
   // A template's node with every extends in it resolved.
+  // Where the parts of a resolved node are written, by their pointer in the node (the longest
+  // prefix of a pointer decides): a file and pointer of the template's own text, or nullopt
+  // for a part taken from another template, whose own build reports what is wrong with it.
+  using Origins = std::map<std::string, std::optional<std::pair<std::string, std::string>>>;
+
   struct Resolved {
-    ContentJson node;
-    // Where the parts of node are written, by their pointer in node (the longest prefix of a
-    // pointer decides): a file and pointer of this template's own text, or nullopt for a part
-    // taken from another template, whose own build reports what is wrong with it.
-    std::map<std::string, std::optional<std::pair<std::string, std::string>>> origins;
+    ContentJson node;                    // when it extends anything, else:
+    const ContentJson* plain = nullptr;  // its node as written
+    Origins origins;                     // kept only by originsOf
+    const ContentJson& tree() const { return plain ? *plain : node; }
     std::size_t objects = 0;
-    std::size_t chain = 0;  // templates extended one through another, at the most
+    std::size_t chain = 0;          // templates extended one through another, at the most
+    std::size_t objectsBefore = 0;  // built by the templates resolved before this one
   };
 
   TemplateResolver(const std::map<std::string, TemplateSource, std::less<>>& sources,
@@ -52,9 +59,12 @@ class TemplateResolver {
 
   // The resolved node of a template, or null when it cannot be resolved (a fault says why).
   const Resolved* resolve(const std::string& name);
+  // Where the parts of a resolved template are written. Only a template with faults needs
+  // them, so resolve does not keep them: this resolves it once more, as it was, and keeps them.
+  Origins originsOf(const std::string& name);
   // Moves a fault found in a resolved node to where its cause is written; false when the
   // cause lies in another template.
-  static bool locate(const Resolved& resolved, ContentFault& fault);
+  static bool locate(const Origins& origins, ContentFault& fault);
   // The templates that some node extends.
   const std::set<std::string, std::less<>>& extended() const { return extended_; }
 
@@ -76,13 +86,18 @@ class TemplateResolver {
   ContentJson layChildrenOver(const ContentJson& base, const ContentJson& children,
                               const Place& place, Resolved& into);
   const Resolved* base(const ContentJson& extends, const Place& place);
+  ContentJson resolveSource(const std::string& name, Resolved& into);
+  void setOrigin(Resolved& into, const std::string& at, const Place* place);
   static std::size_t countObjects(const ContentJson& node);
+  static bool extendsAnything(const ContentJson& node);
 
   const std::map<std::string, TemplateSource, std::less<>>& sources_;
-  ContentFaults& faults_;
+  ContentFaults* faults_;
+  bool recordOrigins_ = false;
   std::map<std::string, std::unique_ptr<Resolved>, std::less<>> resolved_;  // null: failed
   std::vector<std::string> resolving_;  // the chain being resolved, for loops
   std::set<std::string, std::less<>> extended_;
+  std::size_t maxObjects_;   // kMaxTemplateObjects, or more for a big pack
   std::size_t objects_ = 0;  // built by the templates resolved so far
   std::size_t copied_ = 0;   // copied from bases into the template being resolved
 };

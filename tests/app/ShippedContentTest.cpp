@@ -8,11 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "TempDirectory.h"
 #include "app/core/GameSession.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "data/ContentPack.h"
 #include "data/GameDataController.h"
+#include "data/ScaledPack.h"
 #include "data/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -186,3 +188,56 @@ TEST(ShippedTexts, CountsReadRightInEveryTextThatShowsANumber) {
 }
 
 }  // namespace
+
+// A pack a hundred times the shipped one (tests/data/ScaledPack.h) reads every copy: the load
+// has no step that drops or merges records as packs grow. How long it takes is the content
+// load benchmark's to say. Unoptimised and sanitized builds read three copies: ten take them
+// over fifteen seconds.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALLPASS_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HALLPASS_SANITIZED
+#endif
+#if defined(NDEBUG) && !defined(HALLPASS_SANITIZED)
+constexpr std::size_t kCopies = 100;
+#else
+constexpr std::size_t kCopies = 3;
+#endif
+
+TEST(ShippedContentManyTimesOver, ReadsEveryCopyOfEveryRecordWithoutAnError) {
+  platform::Engine shippedEngine;
+  const auto shipped = data::loadContent(shippedEngine, HALLPASS_CONTENT_DIR, app::contentRules());
+  testing_support::TempDirectory dir;
+  const std::string copies = dir.path() + "/pack";
+  scaled_pack::writeScaledPack(HALLPASS_CONTENT_DIR, copies, kCopies);
+
+  platform::Engine engine;
+  const auto report = data::inspectContent(engine, copies, app::contentRules());
+  for (const auto& fault : report.faults) ASSERT_FALSE(fault.isError()) << fault.text();
+  const data::ContentPack& pack = *report.pack;
+  EXPECT_EQ(pack.chapters.size(), kCopies * shipped->chapters.size());
+  EXPECT_EQ(pack.items.size(), kCopies * shipped->items.size());
+  EXPECT_EQ(pack.templates.size(), kCopies * shipped->templates.size());
+  EXPECT_EQ(pack.texts.size(), kCopies * shipped->texts.size());
+  for (bool male : {true, false})
+    EXPECT_EQ(pack.levels(male).size(), kCopies * shipped->levels(male).size());
+  // The last copy is whole, and names its own copy's texts, items and templates.
+  const std::string last = "-x" + std::to_string(kCopies);
+  for (const auto& original : shipped->chapters) {
+    const auto* copy = pack.chapterNamed(original.AssetName + last);
+    ASSERT_NE(copy, nullptr) << original.AssetName + last;
+    ASSERT_EQ(copy->StopPoints.size(), original.StopPoints.size()) << copy->AssetName;
+    EXPECT_EQ(copy->LevelTitle, original.LevelTitle + last);
+    EXPECT_EQ(pack.texts.at(copy->LevelTitle), shipped->texts.at(original.LevelTitle));
+    for (std::size_t i = 0; i < copy->StopPoints.size(); ++i) {
+      if (const auto* item = copy->StopPoints[i].CharacterItem) {
+        EXPECT_EQ(item->ItemUniqName, original.StopPoints[i].CharacterItem->ItemUniqName + last);
+      }
+    }
+    ASSERT_FALSE(copy->Blocks.empty());
+    EXPECT_EQ(copy->Blocks.front()->name(), original.Blocks.front()->name() + last);
+  }
+}

@@ -224,6 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "localization/en.json:/a2: error: the key \"a2\" is given twice in this object "
                   "(again on line 2)"},
+        ReadFault{"LocalizationKeyDefinedTwiceFarApart",  // past the first few keys
+                  [](PackFiles& f) {
+                    std::string text = f.texts.dump();
+                    text.insert(text.size() - 1, ",\n\"a2\": \"again\"");
+                    f.raw["localization/en.json"] = text;
+                  },
+                  "localization/en.json:/a2: error: the key \"a2\" is given twice in this object "
+                  "(again on line 2)"},
         ReadFault{"NestedPastTheReader",
                   [](PackFiles& f) {
                     std::string text = "{\"deep\": ";
