@@ -7,6 +7,7 @@
 #include "app/core/Options.h"
 #include "app/desktop/Desktop.h"
 #include "app/driver/Driver.h"
+#include "app/tools/AutoplayTool.h"
 #include "app/tools/ContentTool.h"
 #include "app/tools/SaveTool.h"
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
       if (options->toolArgs.front() == "check-content")
         return app::runCheckContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
                                         std::cout, std::cerr);
+      if (options->toolArgs.front() == "autoplay")
+        return app::runAutoplayTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
+                                    std::cout, std::cerr);
       if (options->toolArgs.front() == "content")
         return app::runContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
                                    std::cout, std::cerr);
