@@ -151,10 +151,22 @@ struct Level {
   }
 };
 
+std::vector<RunRecord> allRuns(const std::vector<RunGroup>& groups) {
+  std::vector<RunRecord> all;
+  for (const RunGroup& group : groups) all.insert(all.end(), group.runs.begin(), group.runs.end());
+  return all;
+}
+
 class Page {
  public:
-  Page(const data::ContentPack& pack, const std::vector<RunRecord>& runs, std::ostream& out)
-      : pack_(pack), tallies_(tallyRuns(runs)), out_(out) {
+  Page(const data::ContentPack& pack, const std::vector<RunGroup>& groups, std::ostream& out)
+      : pack_(pack), tallies_(tallyRuns(allRuns(groups))), out_(out) {
+    for (const RunGroup& group : groups) {
+      auto& runs = groupRuns_[group.label];
+      runs.insert(runs.end(), group.runs.begin(), group.runs.end());
+    }
+    for (const auto& [label, runs] : groupRuns_)
+      for (LevelTally& tally : tallyRuns(runs)) byGroup_[{label, tally.key}] = std::move(tally);
     gatherLevels();
   }
 
@@ -322,6 +334,30 @@ class Page {
     }
     out_ << "</table>\n<h3>How the runs end, level by level</h3>\n"
          << svg::splitBars(bars, outcomeKey()) << "\n";
+    writeByGroup();
+  }
+
+  // Completed share per level for each way of playing, when there are several.
+  void writeByGroup() {
+    if (groupRuns_.size() < 2) return;
+    out_ << "<h3>Completed, by how the runs were played</h3>\n<table>\n<tr><th>Level</th>";
+    for (const auto& [label, runs] : groupRuns_) out_ << "<th class=\"n\">" << h(label) << "</th>";
+    out_ << "</tr>\n";
+    for (const Level& level : levels_) {
+      out_ << "<tr><td>" << h(level.name) << "</td>";
+      for (const auto& [label, runs] : groupRuns_) {
+        const auto found = byGroup_.find({label, level.key});
+        if (found == byGroup_.end()) {
+          out_ << "<td class=\"n quiet\">\u2013</td>";
+          continue;
+        }
+        const LevelTally& tally = found->second;
+        out_ << "<td class=\"n\">" << percent(tally.share(RunOutcome::Completed), tally.runs)
+             << " <span class=\"quiet\">of " << tally.runs << "</span></td>";
+      }
+      out_ << "</tr>\n";
+    }
+    out_ << "</table>\n";
   }
 
   void writeAwards(const LevelTally& tally, bool brief) {
@@ -675,14 +711,16 @@ class Page {
   const data::ContentPack& pack_;
   std::vector<LevelTally> tallies_;
   std::ostream& out_;
+  std::map<std::string, std::vector<RunRecord>> groupRuns_;
+  std::map<std::pair<std::string, LevelKey>, LevelTally> byGroup_;
   std::vector<Level> levels_;
 };
 
 }  // namespace
 
-void writeBalanceReport(const data::ContentPack& pack, const std::vector<RunRecord>& runs,
+void writeBalanceReport(const data::ContentPack& pack, const std::vector<RunGroup>& groups,
                         const ReportAbout& about, std::ostream& out) {
-  Page(pack, runs, out).write(about);
+  Page(pack, groups, out).write(about);
 }
 
 }  // namespace Vantorel::Autoplay

@@ -18,9 +18,16 @@ struct ReportAbout {
   std::vector<std::string> notes;  // one paragraph each
 };
 
+// Runs played the same way ("random", "best", ...): the page sums up all runs together and
+// shows, per level, how often each way of playing completed it. Groups of one label merge.
+struct RunGroup {
+  std::string label;
+  std::vector<RunRecord> runs;
+};
+
 // Writes the page for the runs of the pack's levels. Every text from the pack or the records
 // is escaped.
-void writeBalanceReport(const data::ContentPack& pack, const std::vector<RunRecord>& runs,
+void writeBalanceReport(const data::ContentPack& pack, const std::vector<RunGroup>& groups,
                         const ReportAbout& about, std::ostream& out);
 
 }  // namespace Vantorel::Autoplay

@@ -165,7 +165,7 @@ std::vector<RunRecord> runsOfTheFirstLevel() {
 
 std::string report(const HostilePack& hostile, const std::vector<RunRecord>& runs) {
   std::ostringstream page;
-  writeBalanceReport(hostile.pack, runs, {"Balance <test>", {"Seeds 1 & 2."}}, page);
+  writeBalanceReport(hostile.pack, {{"random", runs}}, {"Balance <test>", {"Seeds 1 & 2."}}, page);
   return page.str();
 }
 
@@ -196,6 +196,22 @@ TEST(BalanceReport, FlagsTheLevelsThatNeedAttentionInItsSummary) {
   EXPECT_THAT(summary, HasSubstr("1 of 1 advert answers are the last, the farthest and the best"));
   EXPECT_THAT(summary, HasSubstr("<td class=\"n\">30%</td><td class=\"n\">70%</td>"));
   EXPECT_THAT(summary, HasSubstr("Diligence 10%"));
+}
+
+TEST(BalanceReport, ShowsHowOftenEachWayOfPlayingCompletesEachLevel) {
+  const HostilePack hostile;
+  auto runs = runsOfTheFirstLevel();
+  const std::vector<RunRecord> careful(runs.begin(), runs.begin() + 3);  // the completed ones
+  const std::vector<RunRecord> careless(runs.begin() + 3, runs.end());
+  std::ostringstream page;
+  writeBalanceReport(hostile.pack,
+                     {{"best", careful}, {"worst <x>", careless}, {"best", {runs[4]}}}, {}, page);
+  EXPECT_EQ(markupFault(page.str()), "");
+  EXPECT_THAT(page.str(),
+              HasSubstr("<th class=\"n\">best</th><th class=\"n\">worst &lt;x&gt;</th>"));
+  EXPECT_THAT(page.str(), HasSubstr("<td class=\"n\">75% <span class=\"quiet\">of 4</span></td>"
+                                    "<td class=\"n\">0% <span class=\"quiet\">of 7</span></td>"));
+  EXPECT_THAT(page.str(), HasSubstr("fewer than half finish (27%)"));  // 3 of all 11
 }
 
 TEST(BalanceReport, GivesEachLevelItsFiguresAndItsCoverage) {
