@@ -558,34 +558,33 @@ class Page {
       svg::SplitBar bar{label, {}, ""};
       for (int value = 3; value >= 0; --value)
         bar.parts.push_back({static_cast<double>(byAllowance[value]),
-                             value == 3   ? "#7b5ea7"
-                             : value == 2 ? "#a48cc9"
-                             : value == 1 ? "#d3c5e6"
-                                          : "#c9302c",
+                             kAllowanceColors[static_cast<std::size_t>(value)],
                              "detention allowance " + std::to_string(value)});
       allowance.push_back(std::move(bar));
     }
-    std::vector<svg::Rule> rules;
-    std::array<int, 3> awardAt{pack_.catalog.DiligenceRewardPoint,
-                               pack_.catalog.KindnessRewardPoint,
-                               pack_.catalog.SociabiltyRewardPoint};
+    // One dashed line per award point, naming the scores whose award it is.
+    std::map<int, std::string> awards;
+    const std::array<int, 3> awardAt{pack_.catalog.DiligenceRewardPoint,
+                                     pack_.catalog.KindnessRewardPoint,
+                                     pack_.catalog.SociabiltyRewardPoint};
     for (std::size_t t = 0; t < 3; ++t) {
       top = std::max(top, static_cast<double>(awardAt[t]));
-      const bool shared = t > 0 && awardAt[t] == awardAt[0];
-      if (!shared)
-        rules.push_back({static_cast<double>(awardAt[t]),
-                         std::string(kTraits[t]) + " award at " + std::to_string(awardAt[t]),
-                         kTraitColors[t]});
+      awards[awardAt[t]] += (awards[awardAt[t]].empty() ? "" : ", ") + std::string(kTraits[t]);
     }
-    if (awardAt[0] == awardAt[1] && awardAt[1] == awardAt[2])
-      rules = {{static_cast<double>(awardAt[0]), "award at " + std::to_string(awardAt[0]), "#888"}};
+    std::vector<svg::Rule> rules;
+    for (const auto& [points, traits] : awards)
+      rules.push_back({static_cast<double>(points),
+                       (awards.size() == 1 ? std::string("award") : traits + " award") + " at " +
+                           std::to_string(points),
+                       "#888"});
     std::vector<svg::Key> key;
     for (std::size_t t = 0; t < 3; ++t) key.push_back({kTraits[t], kTraitColors[t]});
     out_ << svg::boxChart(groups, 0, roundedTop(top), rules, key) << "\n"
          << "<p class=\"quiet\">The detention allowance (Punishment) at each class end:</p>\n"
-         << svg::splitBars(
-                allowance,
-                {{"3 left", "#7b5ea7"}, {"2", "#a48cc9"}, {"1", "#d3c5e6"}, {"0", "#c9302c"}})
+         << svg::splitBars(allowance, {{"3 left", kAllowanceColors[3]},
+                                       {"2", kAllowanceColors[2]},
+                                       {"1", kAllowanceColors[1]},
+                                       {"0", kAllowanceColors[0]}})
          << "\n";
   }
 
