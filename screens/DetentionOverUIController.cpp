@@ -17,6 +17,7 @@ namespace Vantorel::Managers {
 void DetentionOverUIController::onEnable() {
   decision_.reopen();
   if (DetentionOverGroup) DetentionOverGroup->setActive(true);
+  shownGroup_ = DetentionOverGroup;
   findSceneObjects();
   if (RestartButton) startRoutine(screens::showAfterHoldingBack(&RestartButton->gameObject()));
   if (ContinueButton && !pulse_.isActive())
@@ -38,8 +39,8 @@ void DetentionOverUIController::onStart() {
 }
 
 void DetentionOverUIController::onDisable() {
-  if (DetentionOverGroup && !DetentionOverGroup->isPendingDestroy())
-    DetentionOverGroup->setActive(false);
+  if (platform::GameObject* group = shownGroup_.get(); group && !group->isPendingDestroy())
+    group->setActive(false);
 }
 
 void DetentionOverUIController::findSceneObjects() {

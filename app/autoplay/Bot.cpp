@@ -31,6 +31,7 @@ using platform::GameObject;
 
 // Frames a player takes to react to what a screen shows.
 constexpr int kReactionFrames = 6;
+constexpr int kLookAgainFrames = 4;
 // Seconds the bot waits for a way round an advert before it watches one after all.
 constexpr double kAdvertPatience = 10;
 
@@ -147,15 +148,20 @@ Managers::GameDataController* Bot::store() {
 }
 
 void Bot::observe() {
-  if (engine_.sceneName() != scene_) {
+  // A scene loaded anew under the same name shows as the level run gone.
+  const bool reloaded = watchingRun_ && !run_;
+  if (engine_.sceneName() != scene_ || reloaded) {
     const std::string from = scene_;
     scene_ = engine_.sceneName();
     run_ = nullptr;
     store_ = nullptr;
+    watchingRun_ = false;
     enterScene(from, scene_);
   }
   watchMoney();
   if (Run* r = run(); r && r->_ActiveLevel && r->_UserProfile && r->StudentCharacter) {
+    watchingRun_ = true;
+    if (level_ && leaving_) finishLevel();
     if (!level_) beginLevel(*r);
     watchLevel(*r);
   }
@@ -189,7 +195,8 @@ void Bot::enterScene(const std::string& from, const std::string& to) {
     level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
     return;  // the ending still pays
   }
-  finishLevel();
+  // What the ending paid shows in the next scene's store; the level ends once it is seen.
+  leaving_ = true;
 }
 
 void Bot::beginLevel(Run& r) {
@@ -243,15 +250,19 @@ void Bot::watchLevel(Run& r) {
 }
 
 void Bot::watchMoney() {
-  Managers::GameDataController* s = store();
-  if (!s || !s->UserData) return;
-  const int money = s->UserData->MoneyAmount, keys = s->UserData->KeyCount;
+  // In a level the run keeps the user data it pays into; elsewhere the scene's store does.
+  const Run* r = run();
+  Managers::GameDataController* s = r ? nullptr : store();
+  const Models::UserData* data = r ? r->_UserData.get() : s ? s->UserData.get() : nullptr;
+  if (!data) return;
+  const int money = data->MoneyAmount, keys = data->KeyCount;
   if (level_) {
     if (lastMoney_ && money > *lastMoney_) level_->moneyEarned += money - *lastMoney_;
     if (lastKeys_ && keys > *lastKeys_) level_->keysEarned += keys - *lastKeys_;
   }
   lastMoney_ = money;
   lastKeys_ = keys;
+  if (level_ && leaving_) finishLevel();
 }
 
 void Bot::finishLevel() {
@@ -259,6 +270,7 @@ void Bot::finishLevel() {
     level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
   records_.push_back(std::move(*level_));
   level_.reset();
+  leaving_ = false;
   ++levelsFinished_;
 }
 
@@ -270,6 +282,15 @@ void Bot::act() {
     return;
   }
   if (done()) return;
+  // Looking costs a layout of the scene: with nothing to press, the bot looks again a few
+  // frames later, as a player's eye would.
+  const std::uint64_t presses = presses_;
+  lookAround();
+  if (presses_ == presses && !engine_.input().isPointerDown() && cooldown_ == 0)
+    cooldown_ = kLookAgainFrames;
+}
+
+void Bot::lookAround() {
   if (scene_ == data::kOnboardingScene) return actOnboarding();
   if (scene_ == data::kHappyEndingScene || scene_ == data::kSadEndingScene) return actEnding();
   if (scene_ == data::kGameScene) {
@@ -311,20 +332,19 @@ void Bot::actEnding() {
   if (opening_ != opening) {
     opening_ = opening;
     watches_.reset();
-    offered_.clear();
   }
-  if (Button* reward = pressableNamed("GetRewardButton")) {
-    if (level_ && offered_.insert(reward).second) ++level_->advertsOffered;
-    if (willWatch()) {
-      if (level_) ++level_->advertsTaken;
-      prepareAdvert();
-      pressButton(*reward);
-      return;
+  Button* reward = pressableNamed("GetRewardButton");
+  if (reward && willWatch()) {
+    prepareAdvert();
+    if (pressButton(*reward) && level_) {
+      ++level_->advertsOffered;
+      ++level_->advertsTaken;
     }
+    return;
   }
   for (const char* name : {"NoThanksButton", "ContinueButton", "RestartButton"})
     if (Button* button = pressableNamed(name)) {
-      pressButton(*button);
+      if (pressButton(*button) && level_ && reward) ++level_->advertsOffered;
       return;
     }
 }
@@ -338,7 +358,6 @@ void Bot::actCorridor(Run& r) {
   if (opening_) {
     opening_ = nullptr;
     watches_.reset();
-    offered_.clear();
   }
   if (r.UIOpened || r.AutoMove || r.Sliding || r.PressLock) return;
   if (options_.chaos) chaosWhileWalking();
@@ -378,7 +397,6 @@ void Bot::actOnScreen(Run& r, GameObject& screen) {
     opening_ = &screen;
     openedAt_ = engine_.time();
     watches_.reset();
-    offered_.clear();
   }
   const std::vector<Button*> buttons = pressableIn(&screen);
   if (buttons.empty()) return;
@@ -386,7 +404,6 @@ void Bot::actOnScreen(Run& r, GameObject& screen) {
   for (Button* b : buttons) {
     const bool advert = showsAdvert(b->gameObject());
     (advert ? adverts : plain).push_back(b);
-    if (advert && level_ && offered_.insert(b).second) ++level_->advertsOffered;
   }
   const bool watch = willWatch() || (plain.empty() && engine_.time() - openedAt_ > kAdvertPatience);
 
@@ -417,11 +434,12 @@ void Bot::actOnScreen(Run& r, GameObject& screen) {
     press = plain[static_cast<std::size_t>(below(static_cast<int>(plain.size())))];
   }
   if (!press) return;
-  if (showsAdvert(press->gameObject())) {
-    if (level_) ++level_->advertsTaken;
-    prepareAdvert();
+  const bool advert = showsAdvert(press->gameObject());
+  if (advert) prepareAdvert();
+  if (pressButton(*press) && level_) {
+    level_->advertsOffered += !adverts.empty() || advert;
+    level_->advertsTaken += advert;
   }
-  pressButton(*press);
 }
 
 int Bot::chooseOption(const std::vector<int>& indices, const std::vector<Models::Option>& options) {
@@ -497,6 +515,7 @@ bool Bot::pressButton(Button& button) {
   if (!reach.point) return false;
   input.pointerDown(*reach.point);
   input.pointerUp(*reach.point);
+  ++presses_;
   cooldown_ = kReactionFrames + (options_.chaos ? below(30) : 0);
   return true;
 }
@@ -519,6 +538,7 @@ bool Bot::holdPressArea() {
   const app::PressReach reach = app::reachOf(input, area->gameObject(), "");
   if (!reach.point) return false;
   input.pointerDown(*reach.point);
+  ++presses_;
   return true;
 }
 

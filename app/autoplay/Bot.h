@@ -58,6 +58,7 @@ class Bot {
 
   // Playing.
   void act();
+  void lookAround();
   void actOnboarding();
   void actCorridor(Run& run);
   void actOnScreen(Run& run, platform::GameObject& screen);
@@ -88,7 +89,8 @@ class Bot {
   std::string scene_;
   platform::Weak<Run> run_;
   platform::Weak<Managers::GameDataController> store_;
-  int cooldown_ = 0;
+  int cooldown_ = 0;         // frames before the bot looks again
+  std::uint64_t presses_ = 0;
   bool stalled_ = false;
   int levelsFinished_ = 0;
   std::vector<RunRecord> records_;
@@ -105,13 +107,14 @@ class Bot {
   int runStopPoint_ = -1;
   std::vector<std::string> awardsAtStart_;
   std::optional<int> lastMoney_, lastKeys_;
+  bool leaving_ = false;       // the level ended; what its ending paid is still to be seen
+  bool watchingRun_ = false;   // a level run was found in this scene
 
   // The screen opening the bot decides on: whether it watches adverts there, and the advert
   // buttons already counted as offered.
   const void* opening_ = nullptr;
   double openedAt_ = 0;
   std::optional<bool> watches_;
-  std::set<const void*> offered_;
 };
 
 }  // namespace Vantorel::Autoplay
