@@ -110,9 +110,9 @@ const char* balanceUsage() {
   return "usage: hallpass balance [autoplay's options] --out DIR\n"
          "  writes DIR/index.html, the balance report, and DIR/runs.txt, a line per level "
          "played.\n"
-         "  Left out, --profile plays all three, --gender both, --policy each of random (12 "
+         "  Left out, --profile plays all three, --gender both, --policy each of random (24 "
          "runs),\n"
-         "  best (4), worst (4) and every (8) a profile, shared between the genders, and "
+         "  best (4), worst (8) and every (8) a profile, shared between the genders, and "
          "--levels\n"
          "  the profile's whole line.\n";
 }

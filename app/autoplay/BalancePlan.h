@@ -16,7 +16,7 @@ struct PolicyRuns {
   int runs;
 };
 inline constexpr PolicyRuns kDefaultMix[] = {
-    {Policy::Random, 12}, {Policy::Best, 4}, {Policy::Worst, 4}, {Policy::Every, 8}};
+    {Policy::Random, 24}, {Policy::Best, 4}, {Policy::Worst, 8}, {Policy::Every, 8}};
 
 // One autoplay command of the mix; its runs go into the report under label (the policy).
 struct BalancePlay {

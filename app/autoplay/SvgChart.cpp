@@ -211,7 +211,7 @@ std::string boxChart(const std::vector<BoxGroup>& groups, double lo, double hi,
   }
   for (const Rule& rule : rules) {
     canvas.line(left, y(rule.value), right, y(rule.value), rule.color, 1.5, true);
-    canvas.text(right - 2, y(rule.value) - 4, rule.label, "end", 11, rule.color);
+    canvas.text(left + 4, y(rule.value) - 4, rule.label, "start", 11, rule.color);
   }
   const double groupWidth = (right - left) / std::max<double>(groups.size(), 1);
   for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -34,10 +34,10 @@ std::vector<std::string> plays(const std::vector<std::string>& args) {
 TEST(BalancePlan, MixesWhatTheOptionsLeaveOpenWithSeedsThatFollowOn) {
   const auto mix = plays({"--out", "report"});
   ASSERT_EQ(mix.size(), 3u * 4u * 2u);  // profiles, policies, genders
-  EXPECT_EQ(mix[0], "Nerd f random x6 @1 line");
-  EXPECT_EQ(mix[1], "Nerd m random x6 @7 line");
-  EXPECT_EQ(mix[2], "Nerd f best x2 @13 line");
-  EXPECT_EQ(mix.back(), "Rich m every x4 @81 line");
+  EXPECT_EQ(mix[0], "Nerd f random x12 @1 line");
+  EXPECT_EQ(mix[1], "Nerd m random x12 @13 line");
+  EXPECT_EQ(mix[2], "Nerd f best x2 @25 line");
+  EXPECT_EQ(mix.back(), "Rich m every x4 @129 line");
 
   struct Case {
     std::vector<std::string> args;
@@ -45,7 +45,7 @@ TEST(BalancePlan, MixesWhatTheOptionsLeaveOpenWithSeedsThatFollowOn) {
   };
   for (const auto& [args, expected] : {
            Case{{"--profile", "Cool", "--policy", "worst", "--out", "r", "--seed", "40"},
-                {"Cool f worst x2 @40 line", "Cool m worst x2 @42 line"}},
+                {"Cool f worst x4 @40 line", "Cool m worst x4 @44 line"}},
            Case{{"--profile", "Rich", "--gender", "male", "--policy", "best", "--runs", "3",
                  "--levels", "2", "--out", "r"},
                 {"Rich m best x3 @1"}},
