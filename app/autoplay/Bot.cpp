@@ -190,7 +190,8 @@ void Bot::enterScene(const std::string& from, const std::string& to) {
   if (!level_) return;
   if (from == data::kGameScene && (to == data::kHappyEndingScene || to == data::kSadEndingScene)) {
     const bool completed = to == data::kHappyEndingScene;
-    level_->outcome = completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
+    level_->outcome =
+        completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
     if (!completed) level_->decidingStop = runStopPoint_;
     level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
     return;  // the ending still pays
@@ -234,7 +235,8 @@ void Bot::watchLevel(Run& r) {
     if (screen && r.ActivePoint && r.ActivePoint != visitedPoint_) {
       visitedPoint_ = r.ActivePoint;
       const int index = stopIndexOf(r);
-      level_->visits.push_back({index, positionOf(*r._ActiveLevel, index), r.ActivePoint->StopType});
+      level_->visits.push_back(
+          {index, positionOf(*r._ActiveLevel, index), r.ActivePoint->StopType});
     }
     if (screen && (screen == r.DetentionOverUI || screen == r.RecoverUI)) {
       runStop_ = screen == r.DetentionOverUI ? RunOutcome::Detention : RunOutcome::ScoreAtZero;
@@ -266,8 +268,7 @@ void Bot::watchMoney() {
 }
 
 void Bot::finishLevel() {
-  if (level_->gameSeconds == 0)
-    level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
+  if (level_->gameSeconds == 0) level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
   records_.push_back(std::move(*level_));
   level_.reset();
   leaving_ = false;
@@ -460,7 +461,8 @@ int Bot::chooseOption(const std::vector<int>& indices, const std::vector<Models:
     case Policy::Every:
       if (level_)
         for (int i : indices)
-          if (!chosen_.count({level_->levelIndex, level_->visits.empty() ? -1 : level_->visits.back().stopIndex, i}))
+          if (!chosen_.count({level_->levelIndex,
+                              level_->visits.empty() ? -1 : level_->visits.back().stopIndex, i}))
             return i;
       return byWorth(true);
     case Policy::Random:
@@ -551,9 +553,8 @@ std::vector<Button*> Bot::pressableIn(GameObject* root) {
   engine_.input().layOut();
   std::vector<Button*> found;
   const auto visit = [&](GameObject& o) {
-    if (auto* b = o.getComponent<Button>();
-        b && b->canBePressed() && app::isShown(o) &&
-        app::reachOnLastLayout(engine_.input(), o, "").point)
+    if (auto* b = o.getComponent<Button>(); b && b->canBePressed() && app::isShown(o) &&
+                                            app::reachOnLastLayout(engine_.input(), o, "").point)
       found.push_back(b);
     return true;
   };
