@@ -513,7 +513,8 @@ void Bot::prepareAdvert() {
 bool Bot::pressButton(Button& button) {
   platform::Input& input = engine_.input();
   if (input.isPointerDown()) return false;
-  const app::PressReach reach = app::reachOf(input, button.gameObject(), "");
+  // The bot found the button on the layout of this very look.
+  const app::PressReach reach = app::reachOnLastLayout(input, button.gameObject(), "");
   if (!reach.point) return false;
   input.pointerDown(*reach.point);
   input.pointerUp(*reach.point);
@@ -550,6 +551,18 @@ void Bot::releaseFinger() {
 }
 
 std::vector<Button*> Bot::pressableIn(GameObject* root) {
+  // Laying the scene out is the dear part of a look: not while every button waits.
+  bool any = false;
+  const auto enabled = [&](GameObject& o) {
+    const auto* b = o.getComponent<Button>();
+    any = b && b->canBePressed();
+    return !any;
+  };
+  if (root)
+    root->visitSubtree(false, enabled);
+  else
+    engine_.visitObjects(false, enabled);
+  if (!any) return {};
   engine_.input().layOut();
   std::vector<Button*> found;
   const auto visit = [&](GameObject& o) {
