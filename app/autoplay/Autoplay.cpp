@@ -1,9 +1,11 @@
 #include "app/autoplay/Autoplay.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/autoplay/Bot.h"
 #include "app/core/ContentFolder.h"
@@ -24,6 +26,14 @@ app::Options sessionOptions(const AutoplayOptions& options) {
   return session;
 }
 
+// Where throwaway saves go: memory where the system offers it, since every step the bot takes
+// is saved and flushed to disk; else the temporary folder.
+fs::path scratchFolder() {
+  std::error_code ignored;
+  if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ignored)) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 // A run's save folder, empty, and whether it goes when the run ends.
 struct SaveFolder {
   fs::path path;
@@ -31,9 +41,8 @@ struct SaveFolder {
 
   SaveFolder(const AutoplayOptions& options, int run) {
     temporary = options.saveDir.empty();
-    path = temporary ? fs::temp_directory_path() / ("hallpass-autoplay-" +
-                                                    std::to_string(::getpid()) + "-" +
-                                                    std::to_string(run))
+    path = temporary ? scratchFolder() / ("hallpass-autoplay-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(run))
                      : fs::path(options.saveDir) / ("run-" + std::to_string(run));
     std::error_code error;
     fs::remove_all(path, error);

@@ -75,9 +75,14 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
         rest->push_back(arg);
         continue;
       }
-      const bool known = pick<bool>(arg, {{"--profile", true}, {"--gender", true}, {"--levels", true},
-                                          {"--runs", true}, {"--seed", true}, {"--policy", true},
-                                          {"--ads", true}, {"--content", true},
+      const bool known = pick<bool>(arg, {{"--profile", true},
+                                          {"--gender", true},
+                                          {"--levels", true},
+                                          {"--runs", true},
+                                          {"--seed", true},
+                                          {"--policy", true},
+                                          {"--ads", true},
+                                          {"--content", true},
                                           {"--save-dir", true}})
                              .has_value();
       error = known ? arg + " needs a value" : "unknown argument \"" + arg + "\"";
@@ -112,9 +117,9 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
       if (!policy) return refuse("random, best, worst or every");
       options.policy = *policy;
     } else if (arg == "--ads") {
-      const auto ads = pick<AdvertChoice>(
-          value,
-          {{"take", AdvertChoice::Take}, {"refuse", AdvertChoice::Refuse}, {"random", AdvertChoice::Random}});
+      const auto ads = pick<AdvertChoice>(value, {{"take", AdvertChoice::Take},
+                                                  {"refuse", AdvertChoice::Refuse},
+                                                  {"random", AdvertChoice::Random}});
       if (!ads) return refuse("take, refuse or random");
       options.ads = *ads;
     } else if (arg == "--content" || arg == "--save-dir") {

@@ -28,7 +28,7 @@ struct AutoplayOptions {
   AdvertChoice ads = AdvertChoice::Random;
   std::string contentDir;  // empty: the shipped pack
   std::string saveDir;     // each run saves in a folder run-<r> under it; empty: a fresh one
-                           // under the system's temporary folder, removed afterwards
+                           // in /dev/shm (or $TMPDIR), removed afterwards
 
   // For the soak: adverts that are not ready, closed or failing at random, pauses at random
   // while walking, and presses on the heads-up display's boosts and panel.

@@ -190,7 +190,8 @@ void Bot::enterScene(const std::string& from, const std::string& to) {
   if (!level_) return;
   if (from == data::kGameScene && (to == data::kHappyEndingScene || to == data::kSadEndingScene)) {
     const bool completed = to == data::kHappyEndingScene;
-    level_->outcome = completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
+    level_->outcome =
+        completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
     if (!completed) level_->decidingStop = runStopPoint_;
     level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
     return;  // the ending still pays
@@ -234,7 +235,8 @@ void Bot::watchLevel(Run& r) {
     if (screen && r.ActivePoint && r.ActivePoint != visitedPoint_) {
       visitedPoint_ = r.ActivePoint;
       const int index = stopIndexOf(r);
-      level_->visits.push_back({index, positionOf(*r._ActiveLevel, index), r.ActivePoint->StopType});
+      level_->visits.push_back(
+          {index, positionOf(*r._ActiveLevel, index), r.ActivePoint->StopType});
     }
     if (screen && (screen == r.DetentionOverUI || screen == r.RecoverUI)) {
       runStop_ = screen == r.DetentionOverUI ? RunOutcome::Detention : RunOutcome::ScoreAtZero;
@@ -266,8 +268,7 @@ void Bot::watchMoney() {
 }
 
 void Bot::finishLevel() {
-  if (level_->gameSeconds == 0)
-    level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
+  if (level_->gameSeconds == 0) level_->gameSeconds = app::rounded(engine_.time() - levelStart_);
   records_.push_back(std::move(*level_));
   level_.reset();
   leaving_ = false;
@@ -460,7 +461,8 @@ int Bot::chooseOption(const std::vector<int>& indices, const std::vector<Models:
     case Policy::Every:
       if (level_)
         for (int i : indices)
-          if (!chosen_.count({level_->levelIndex, level_->visits.empty() ? -1 : level_->visits.back().stopIndex, i}))
+          if (!chosen_.count({level_->levelIndex,
+                              level_->visits.empty() ? -1 : level_->visits.back().stopIndex, i}))
             return i;
       return byWorth(true);
     case Policy::Random:
@@ -511,7 +513,8 @@ void Bot::prepareAdvert() {
 bool Bot::pressButton(Button& button) {
   platform::Input& input = engine_.input();
   if (input.isPointerDown()) return false;
-  const app::PressReach reach = app::reachOf(input, button.gameObject(), "");
+  // The bot found the button on the layout of this very look.
+  const app::PressReach reach = app::reachOnLastLayout(input, button.gameObject(), "");
   if (!reach.point) return false;
   input.pointerDown(*reach.point);
   input.pointerUp(*reach.point);
@@ -548,12 +551,23 @@ void Bot::releaseFinger() {
 }
 
 std::vector<Button*> Bot::pressableIn(GameObject* root) {
+  // Laying the scene out is the dear part of a look: not while every button waits.
+  bool any = false;
+  const auto enabled = [&](GameObject& o) {
+    const auto* b = o.getComponent<Button>();
+    any = b && b->canBePressed();
+    return !any;
+  };
+  if (root)
+    root->visitSubtree(false, enabled);
+  else
+    engine_.visitObjects(false, enabled);
+  if (!any) return {};
   engine_.input().layOut();
   std::vector<Button*> found;
   const auto visit = [&](GameObject& o) {
-    if (auto* b = o.getComponent<Button>();
-        b && b->canBePressed() && app::isShown(o) &&
-        app::reachOnLastLayout(engine_.input(), o, "").point)
+    if (auto* b = o.getComponent<Button>(); b && b->canBePressed() && app::isShown(o) &&
+                                            app::reachOnLastLayout(engine_.input(), o, "").point)
       found.push_back(b);
     return true;
   };

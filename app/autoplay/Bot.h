@@ -89,7 +89,7 @@ class Bot {
   std::string scene_;
   platform::Weak<Run> run_;
   platform::Weak<Managers::GameDataController> store_;
-  int cooldown_ = 0;         // frames before the bot looks again
+  int cooldown_ = 0;  // frames before the bot looks again
   std::uint64_t presses_ = 0;
   bool stalled_ = false;
   int levelsFinished_ = 0;
@@ -107,8 +107,8 @@ class Bot {
   int runStopPoint_ = -1;
   std::vector<std::string> awardsAtStart_;
   std::optional<int> lastMoney_, lastKeys_;
-  bool leaving_ = false;       // the level ended; what its ending paid is still to be seen
-  bool watchingRun_ = false;   // a level run was found in this scene
+  bool leaving_ = false;      // the level ended; what its ending paid is still to be seen
+  bool watchingRun_ = false;  // a level run was found in this scene
 
   // The screen opening the bot decides on: whether it watches adverts there, and the advert
   // buttons already counted as offered.

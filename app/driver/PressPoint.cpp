@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Input.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/UiLayout.h"
 
 namespace app {

@@ -7,6 +7,7 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/RunSummary.h"
+#include "app/core/Options.h"
 
 namespace app {
 
@@ -42,6 +43,14 @@ int runAutoplayTool(const std::vector<std::string>& args, std::ostream& out, std
   if (!options) {
     err << "hallpass autoplay: " << error << "\n";
     printUsage(err);
+    return 2;
+  }
+  // The folders are held to the rules of the game's own options.
+  Options paths;
+  paths.contentDir = options->contentDir;
+  paths.saveDir = options->saveDir;
+  if (const std::string fault = checkOptionPaths(paths); !fault.empty()) {
+    err << "hallpass autoplay: " << fault << "\n";
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
