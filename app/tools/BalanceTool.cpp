@@ -1,10 +1,7 @@
 #include "app/tools/BalanceTool.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -23,33 +20,6 @@ namespace app {
 namespace {
 
 using namespace Vantorel::Autoplay;
-
-// Where runs save when --save-dir is not given: a fresh folder, in memory where the system
-// has such a folder (a run saves at every step, and syncing each save to a disk makes the
-// runs many times slower), removed with everything in it afterwards.
-class ScratchSaves {
- public:
-  ScratchSaves() {
-    std::error_code ignored;
-    const std::filesystem::path memory = "/dev/shm";
-    const std::filesystem::path under = std::filesystem::is_directory(memory, ignored)
-                                            ? memory
-                                            : std::filesystem::temp_directory_path();
-    std::string pattern = (under / "hallpass-balance-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchSaves() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchSaves(const ScratchSaves&) = delete;
-  ScratchSaves& operator=(const ScratchSaves&) = delete;
-
-  const std::string& path() const { return path_; }  // empty when none could be made
-
- private:
-  std::string path_;
-};
 
 std::string playName(const BalancePlay& play) {
   return Vantorel::Helpers::toString(play.options.profile) +
@@ -90,16 +60,6 @@ int runBalanceTool(const std::vector<std::string>& args, std::ostream& out, std:
     err << "hallpass balance: the content pack " << contentDir
         << " has errors (check-content lists them)\n";
     return 1;
-  }
-  std::optional<ScratchSaves> scratch;
-  if (plan->plays.front().options.saveDir.empty()) {
-    scratch.emplace();
-    if (scratch->path().empty()) {
-      err << "hallpass balance: cannot make a folder for the runs' saves\n";
-      return 1;
-    }
-    for (std::size_t i = 0; i < plan->plays.size(); ++i)
-      plan->plays[i].options.saveDir = scratch->path() + "/play-" + std::to_string(i + 1);
   }
   std::vector<RunGroup> groups;
   std::ostringstream lines;
