@@ -190,6 +190,7 @@ void Bot::enterScene(const std::string& from, const std::string& to) {
   if (!level_) return;
   if (from == data::kGameScene && (to == data::kHappyEndingScene || to == data::kSadEndingScene)) {
     const bool completed = to == data::kHappyEndingScene;
+    if (completed) level_->endPosition = level_->totalSteps;
     level_->outcome =
         completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
     if (!completed) level_->decidingStop = runStopPoint_;
@@ -244,11 +245,14 @@ void Bot::watchLevel(Run& r) {
     }
     lastScreen_ = screen;
   }
-  std::vector<std::string>& awards = level_->awards;
-  awards.clear();
-  for (const auto& award : r._UserProfile->PersonlityAwards.value_or(std::vector<std::string>{}))
-    if (std::find(awardsAtStart_.begin(), awardsAtStart_.end(), award) == awardsAtStart_.end())
-      awards.push_back(award);
+  // Awards are only ever added: a new one shows as a longer list.
+  const auto& held = r._UserProfile->PersonlityAwards;
+  if (held && held->size() != awardsAtStart_.size() + level_->awards.size()) {
+    level_->awards.clear();
+    for (const auto& award : *held)
+      if (std::find(awardsAtStart_.begin(), awardsAtStart_.end(), award) == awardsAtStart_.end())
+        level_->awards.push_back(award);
+  }
 }
 
 void Bot::watchMoney() {
