@@ -223,6 +223,9 @@ TEST(Soak, LevelAfterLevelWithRandomChoicesAdvertsAndPausesKeepsEveryInvariant) 
           << "session " << session << " stalled in level " << r.levelIndex + 1;
     }
     played += static_cast<int>(records.size());
+    if (levels > sessionLevels * 2)  // a long soak says how far it is
+      std::cout << "soak: " << played << " of " << levels << " levels, " << watch.frames_
+                << " frames, " << watch.faults_.size() << " faults so far" << std::endl;
   }
   for (const auto& [level, prints] : watch.footprints_)
     for (std::size_t i = 2; i < prints.size(); ++i) {
