@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "app/driver/GameClock.h"
-#include "app/driver/PathMatch.h"
-#include "app/driver/PressPoint.h"
 #include "data/GameDataController.h"
 #include "data/SceneNames.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessAdsKit.h"
-#include "platform/Input.h"
-#include "platform/PointerArea.h"
-#include "platform/Text.h"
 #include "run/CorridorLayout.h"
 #include "run/LevelAndCharacterController.h"
 #include "screens/EmojiQuestionUIController.h"
@@ -34,18 +29,6 @@ constexpr int kReactionFrames = 6;
 constexpr int kLookAgainFrames = 4;
 // Seconds the bot waits for a way round an advert before it watches one after all.
 constexpr double kAdvertPatience = 10;
-
-// Whether the button offers a rewarded advert, as its face shows: a play mark, or a film.
-bool showsAdvert(GameObject& button) {
-  bool advert = false;
-  button.visitSubtree(false, [&](GameObject& o) {
-    const auto* text = o.getComponent<platform::Text>();
-    advert = text && text->enabled() && app::isShown(o) &&
-             (text->text.rfind("▶", 0) == 0 || text->text.rfind("🎬", 0) == 0);
-    return !advert;
-  });
-  return advert;
-}
 
 // The options a choice screen was given and the answer buttons it made for them, one per
 // option in order; none for screens that are not a choice of options.
@@ -112,9 +95,9 @@ Bot::Bot(platform::Engine& engine, const AutoplayOptions& options, std::uint64_t
       options_(options),
       seed_(seed),
       chosen_(chosen),
-      random_(seed * 0x9E3779B97F4A7C15ULL + 1) {
-  scene_ = engine_.sceneName();
-}
+      random_(seed * 0x9E3779B97F4A7C15ULL + 1),
+      finger_(engine),
+      scene_(engine.sceneName()) {}
 
 bool Bot::done() const { return stalled_ || levelsFinished_ >= options_.levels; }
 
@@ -186,10 +169,11 @@ void Bot::observe() {
 
 void Bot::enterScene(const std::string& from, const std::string& to) {
   // A finger held into a new scene presses nothing there: a player lifts it and presses anew.
-  releaseFinger();
+  finger_.lift();
   if (!level_) return;
   if (from == data::kGameScene && (to == data::kHappyEndingScene || to == data::kSadEndingScene)) {
     const bool completed = to == data::kHappyEndingScene;
+    if (completed) level_->endPosition = level_->totalSteps;
     level_->outcome =
         completed ? RunOutcome::Completed : runStop_.value_or(RunOutcome::ScoreAtZero);
     if (!completed) level_->decidingStop = runStopPoint_;
@@ -244,11 +228,14 @@ void Bot::watchLevel(Run& r) {
     }
     lastScreen_ = screen;
   }
-  std::vector<std::string>& awards = level_->awards;
-  awards.clear();
-  for (const auto& award : r._UserProfile->PersonlityAwards.value_or(std::vector<std::string>{}))
-    if (std::find(awardsAtStart_.begin(), awardsAtStart_.end(), award) == awardsAtStart_.end())
-      awards.push_back(award);
+  // Awards are only ever added: a new one shows as a longer list.
+  const auto& held = r._UserProfile->PersonlityAwards;
+  if (held && held->size() != awardsAtStart_.size() + level_->awards.size()) {
+    level_->awards.clear();
+    for (const auto& award : *held)
+      if (std::find(awardsAtStart_.begin(), awardsAtStart_.end(), award) == awardsAtStart_.end())
+        level_->awards.push_back(award);
+  }
 }
 
 void Bot::watchMoney() {
@@ -285,9 +272,9 @@ void Bot::act() {
   if (done()) return;
   // Looking costs a layout of the scene: with nothing to press, the bot looks again a few
   // frames later, as a player's eye would.
-  const std::uint64_t presses = presses_;
+  const std::uint64_t touches = finger_.touches();
   lookAround();
-  if (presses_ == presses && !engine_.input().isPointerDown() && cooldown_ == 0)
+  if (finger_.touches() == touches && !finger_.isDown() && cooldown_ == 0)
     cooldown_ = kLookAgainFrames;
 }
 
@@ -299,7 +286,7 @@ void Bot::lookAround() {
     return;
   }
   if (isOutdoor(scene_)) {
-    holdPressArea();
+    finger_.hold();
     return;
   }
   actAnywhere();
@@ -307,24 +294,25 @@ void Bot::lookAround() {
 
 void Bot::actOnboarding() {
   const std::string profile = Helpers::toString(options_.profile);
-  if (Button* select = pressableNamed(profile + "Card/SelectButton")) {
+  if (Button* select = finger_.pressableNamed(profile + "Card/SelectButton")) {
     pressButton(*select);
     return;
   }
-  if (Button* unlock = pressableNamed(profile + "Card/SelectPassiveButton")) {
+  if (Button* unlock = finger_.pressableNamed(profile + "Card/SelectPassiveButton")) {
     // Its label says the price; the bot watches for keys until the press unlocks it.
     const Managers::GameDataController* s = store();
     const int keys = s && s->UserData ? s->UserData->KeyCount : 0;
     const int price = options_.profile == Helpers::ProfileType::Cool ? 2 : 3;
     if (keys >= price) {
       pressButton(*unlock);
-    } else if (Button* getKey = pressableNamed("GetkeyButton")) {
+    } else if (Button* getKey = finger_.pressableNamed("GetkeyButton")) {
       prepareAdvert();
       pressButton(*getKey);
     }
     return;
   }
-  if (Button* gender = pressableNamed(options_.male ? "SelectMaleButton" : "SelectFemaleButton"))
+  if (Button* gender =
+          finger_.pressableNamed(options_.male ? "SelectMaleButton" : "SelectFemaleButton"))
     pressButton(*gender);
 }
 
@@ -334,7 +322,7 @@ void Bot::actEnding() {
     opening_ = opening;
     watches_.reset();
   }
-  Button* reward = pressableNamed("GetRewardButton");
+  Button* reward = finger_.pressableNamed("GetRewardButton");
   if (reward && willWatch()) {
     prepareAdvert();
     if (pressButton(*reward) && level_) {
@@ -344,7 +332,7 @@ void Bot::actEnding() {
     return;
   }
   for (const char* name : {"NoThanksButton", "ContinueButton", "RestartButton"})
-    if (Button* button = pressableNamed(name)) {
+    if (Button* button = finger_.pressableNamed(name)) {
       if (pressButton(*button) && level_ && reward) ++level_->advertsOffered;
       return;
     }
@@ -352,7 +340,7 @@ void Bot::actEnding() {
 
 void Bot::actCorridor(Run& r) {
   if (GameObject* screen = r.shownScreen()) {
-    releaseFinger();
+    finger_.lift();
     actOnScreen(r, *screen);
     return;
   }
@@ -362,11 +350,11 @@ void Bot::actCorridor(Run& r) {
   }
   if (r.UIOpened || r.AutoMove || r.Sliding || r.PressLock) return;
   if (options_.chaos) chaosWhileWalking();
-  if (cooldown_ > 0 || holdPressArea()) return;
+  if (cooldown_ > 0 || finger_.hold()) return;
   // Something covers the press area (a boost's offer, the score panel): close it the way a
   // player would, with one of its own buttons.
   std::vector<Button*> buttons;
-  for (Button* b : pressableIn(nullptr)) {
+  for (Button* b : finger_.pressableIn(nullptr)) {
     const std::string path = b->gameObject().path();
     if (path.find("Meters/") == std::string::npos && path.rfind("TopBar", 0) != 0 &&
         path.find("HUD/Money") == std::string::npos)
@@ -381,14 +369,14 @@ void Bot::actCorridor(Run& r) {
 void Bot::chaosWhileWalking() {
   const int roll = below(2400);
   if (roll < 4) {  // a pause: the finger lifts for up to three seconds
-    releaseFinger();
+    finger_.lift();
     cooldown_ = 1 + below(180);
   } else if (roll < 6) {  // a look at the scores, or a boost's offer
     std::vector<Button*> hud;
-    for (Button* b : pressableIn(nullptr))
+    for (Button* b : finger_.pressableIn(nullptr))
       if (b->gameObject().path().find("Meters/") != std::string::npos) hud.push_back(b);
     if (hud.empty()) return;
-    releaseFinger();
+    finger_.lift();
     pressButton(*hud[static_cast<std::size_t>(below(static_cast<int>(hud.size())))]);
   }
 }
@@ -399,7 +387,7 @@ void Bot::actOnScreen(Run& r, GameObject& screen) {
     openedAt_ = engine_.time();
     watches_.reset();
   }
-  const std::vector<Button*> buttons = pressableIn(&screen);
+  const std::vector<Button*> buttons = finger_.pressableIn(&screen);
   if (buttons.empty()) return;
   std::vector<Button*> adverts, plain;
   for (Button* b : buttons) {
@@ -473,10 +461,10 @@ int Bot::chooseOption(const std::vector<int>& indices, const std::vector<Models:
 
 void Bot::actAnywhere() {
   // A scene the bot has no plan for: walk where it can, else wait for it to move on.
-  holdPressArea();
+  finger_.hold();
 }
 
-// --- The finger --------------------------------------------------------------------------
+// --- Adverts and presses -----------------------------------------------------------------
 
 bool Bot::willWatch() {
   if (!watches_) {
@@ -511,82 +499,9 @@ void Bot::prepareAdvert() {
 }
 
 bool Bot::pressButton(Button& button) {
-  platform::Input& input = engine_.input();
-  if (input.isPointerDown()) return false;
-  // The bot found the button on the layout of this very look.
-  const app::PressReach reach = app::reachOnLastLayout(input, button.gameObject(), "");
-  if (!reach.point) return false;
-  input.pointerDown(*reach.point);
-  input.pointerUp(*reach.point);
-  ++presses_;
+  if (!finger_.press(button)) return false;
   cooldown_ = kReactionFrames + (options_.chaos ? below(30) : 0);
   return true;
-}
-
-bool Bot::holdPressArea() {
-  platform::Input& input = engine_.input();
-  if (input.isPointerDown()) return true;
-  platform::PointerArea* area = nullptr;
-  int areas = 0;
-  engine_.visitObjects(false, [&](GameObject& o) {
-    if (app::isShown(o))
-      for (auto* a : o.getComponents<platform::PointerArea>())
-        if (a->enabled()) {
-          area = a;
-          ++areas;
-        }
-    return true;
-  });
-  if (areas != 1) return false;
-  const app::PressReach reach = app::reachOf(input, area->gameObject(), "");
-  if (!reach.point) return false;
-  input.pointerDown(*reach.point);
-  ++presses_;
-  return true;
-}
-
-void Bot::releaseFinger() {
-  platform::Input& input = engine_.input();
-  if (const auto at = input.heldPoint()) input.pointerUp(*at);
-}
-
-std::vector<Button*> Bot::pressableIn(GameObject* root) {
-  // Laying the scene out is the dear part of a look: not while every button waits.
-  bool any = false;
-  const auto enabled = [&](GameObject& o) {
-    const auto* b = o.getComponent<Button>();
-    any = b && b->canBePressed();
-    return !any;
-  };
-  if (root)
-    root->visitSubtree(false, enabled);
-  else
-    engine_.visitObjects(false, enabled);
-  if (!any) return {};
-  engine_.input().layOut();
-  std::vector<Button*> found;
-  const auto visit = [&](GameObject& o) {
-    if (auto* b = o.getComponent<Button>(); b && b->canBePressed() && app::isShown(o) &&
-                                            app::reachOnLastLayout(engine_.input(), o, "").point)
-      found.push_back(b);
-    return true;
-  };
-  if (root)
-    root->visitSubtree(false, visit);
-  else
-    engine_.visitObjects(false, visit);
-  return found;
-}
-
-Button* Bot::pressableNamed(const std::string& path) {
-  const std::vector<GameObject*> objects = app::findShownByPath(engine_, app::splitPath(path));
-  if (objects.empty()) return nullptr;
-  engine_.input().layOut();
-  for (GameObject* o : objects)
-    if (auto* b = o->getComponent<Button>();
-        b && b->canBePressed() && app::reachOnLastLayout(engine_.input(), *o, "").point)
-      return b;
-  return nullptr;
 }
 
 }  // namespace Vantorel::Autoplay

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/Finger.h"
 #include "app/autoplay/RunRecord.h"
 #include "data/Option.h"
 #include "platform/Weak.h"
@@ -86,11 +87,11 @@ class Bot {
   ChosenOptions& chosen_;
   std::mt19937_64 random_;
 
+  Finger finger_;
   std::string scene_;
   platform::Weak<Run> run_;
   platform::Weak<Managers::GameDataController> store_;
   int cooldown_ = 0;  // frames before the bot looks again
-  std::uint64_t presses_ = 0;
   bool stalled_ = false;
   int levelsFinished_ = 0;
   std::vector<RunRecord> records_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -117,6 +118,11 @@ class InvariantWatch {
                                                  engine.tweens().liveCount(),
                                                  mallinfo2().uordblks});
     }
+    if (run._ActiveLevel &&
+        (profile.ActiveStep < 0 || profile.ActiveStep > run._ActiveLevel->totalSteps()))
+      fault(engine, "active step",
+            "ActiveStep " + std::to_string(profile.ActiveStep) + " outside the level's " +
+                std::to_string(run._ActiveLevel->totalSteps()) + " steps");
     const double step = run.StudentCharacter->transform().position().x / run::kStepLength;
     if (!run.AutoMove && !run.Sliding && !run.UIOpened && std::abs(step - profile.ActiveStep) > 1.5)
       fault(engine, "active step",
@@ -191,15 +197,22 @@ class InvariantWatch {
 
 TEST(Soak, LevelAfterLevelWithRandomChoicesAdvertsAndPausesKeepsEveryInvariant) {
   const int levels = soakLevels();
-  // Long soaks play in sessions of up to 200 levels, each a profile and gender of its own.
-  constexpr int kSessionLevels = 200;
+  // Sessions of up to 200 levels (two at the least), each with the next profile and gender;
+  // every other one chooses the worst answers and some refuse every advert, so detentions,
+  // rescues and restarts come often.
+  const int sessionLevels = std::clamp(levels / 2, 1, 200);
   InvariantWatch watch;
   int played = 0, completed = 0;
   for (int session = 0; played < levels; ++session) {
     Autoplay::AutoplayOptions options;
     options.profile = Helpers::kProfileTypes[session % 3];
     options.male = session % 2 == 1;
-    options.levels = std::min(kSessionLevels, levels - played);
+    options.levels = std::min(sessionLevels, levels - played);
+    options.policy = session % 2 == 0 ? Autoplay::Policy::Random : Autoplay::Policy::Worst;
+    constexpr Autoplay::AdvertChoice kAds[] = {Autoplay::AdvertChoice::Random,
+                                               Autoplay::AdvertChoice::Refuse,
+                                               Autoplay::AdvertChoice::Take};
+    options.ads = kAds[session % 3];
     options.seed = 1000 + static_cast<std::uint64_t>(session);
     options.chaos = true;
     const auto records = Autoplay::playRuns(
@@ -210,6 +223,9 @@ TEST(Soak, LevelAfterLevelWithRandomChoicesAdvertsAndPausesKeepsEveryInvariant) 
           << "session " << session << " stalled in level " << r.levelIndex + 1;
     }
     played += static_cast<int>(records.size());
+    if (levels > sessionLevels * 2)  // a long soak says how far it is
+      std::cout << "soak: " << played << " of " << levels << " levels, " << watch.frames_
+                << " frames, " << watch.faults_.size() << " faults so far" << std::endl;
   }
   for (const auto& [level, prints] : watch.footprints_)
     for (std::size_t i = 2; i < prints.size(); ++i) {
