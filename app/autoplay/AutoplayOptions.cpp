@@ -1,6 +1,9 @@
 #include "app/autoplay/AutoplayOptions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 namespace Vantorel::Autoplay {
 
@@ -23,6 +26,9 @@ std::optional<T> pick(const std::string& word,
     if (word == name) return value;
   return std::nullopt;
 }
+
+constexpr std::string_view kFlags[] = {"--profile", "--gender", "--levels",  "--runs",    "--seed",
+                                       "--policy",  "--ads",    "--content", "--save-dir"};
 
 }  // namespace
 
@@ -70,23 +76,21 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
   AutoplayOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (i + 1 >= args.size() || arg.rfind("--", 0) != 0) {
-      if (rest) {
-        rest->push_back(arg);
-        continue;
-      }
-      const bool known = pick<bool>(arg, {{"--profile", true},
-                                          {"--gender", true},
-                                          {"--levels", true},
-                                          {"--runs", true},
-                                          {"--seed", true},
-                                          {"--policy", true},
-                                          {"--ads", true},
-                                          {"--content", true},
-                                          {"--save-dir", true}})
-                             .has_value();
-      error = known ? arg + " needs a value" : "unknown argument \"" + arg + "\"";
+    const bool known = std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags);
+    if (known && i + 1 >= args.size()) {
+      error = arg + " needs a value";
       return std::nullopt;
+    }
+    if (!known) {
+      if (!rest) {
+        error = "unknown argument \"" + arg + "\"";
+        return std::nullopt;
+      }
+      // Another command's flag, with its value when one follows.
+      rest->push_back(arg);
+      if (arg.rfind("--", 0) == 0 && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+        rest->push_back(args[++i]);
+      continue;
     }
     const std::string& value = args[i + 1];
     long long number = 0;
@@ -125,13 +129,6 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
     } else if (arg == "--content" || arg == "--save-dir") {
       if (value.empty()) return refuse("a folder");
       (arg == "--content" ? options.contentDir : options.saveDir) = value;
-    } else if (rest) {
-      rest->push_back(arg);
-      if (value.rfind("--", 0) != 0) rest->push_back(args[++i]);
-      continue;
-    } else {
-      error = "unknown argument \"" + arg + "\"";
-      return std::nullopt;
     }
     ++i;
   }

@@ -46,6 +46,19 @@ TEST(AutoplayCommand, RefusesBadOptionsWithStatusTwoNamingThem) {
   EXPECT_EQ(autoplay({"--help"}).status, 0);
 }
 
+TEST(AutoplayOptions, LeaveAnotherCommandsFlagsWithTheirValuesForIt) {
+  std::string error;
+  std::vector<std::string> rest;
+  const auto options = Vantorel::Autoplay::parseAutoplayOptions(
+      {"--out", "/tmp/report", "--levels", "2", "--open", "--runs", "5"}, error, &rest);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->levels, 2);
+  EXPECT_EQ(options->runs, 5);
+  EXPECT_EQ(rest, (std::vector<std::string>{"--out", "/tmp/report", "--open"}));
+  EXPECT_FALSE(Vantorel::Autoplay::parseAutoplayOptions({"--seed"}, error, &rest));
+  EXPECT_EQ(error, "--seed needs a value");
+}
+
 // The bot reads how good each option is from the screen; the best choices finish where the
 // worst ones fail, and every level of a run is recorded with its stops and classes.
 TEST(Autoplay, BestChoicesWithAdvertsFinishTheLineWhereWorstChoicesWithoutFail) {

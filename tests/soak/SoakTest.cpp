@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/autoplay/Autoplay.h"
 #include "data/GameDataController.h"
@@ -70,11 +71,11 @@ class InvariantWatch {
   long long frames_ = 0;
   std::vector<std::string> faults_;
   std::map<std::string, int> faultCounts_;
-  // Live objects, routines and heap bytes as each level begins, by level index.
+  // Live objects, routines and heap bytes as each level begins, by profile, gender and level.
   struct Footprint {
     std::size_t objects, routines, tweens, heap;
   };
-  std::map<int, std::vector<Footprint>> footprints_;
+  std::map<std::tuple<Helpers::ProfileType, bool, int>, std::vector<Footprint>> footprints_;
 
  private:
   void checkProfile(const platform::Engine& engine, const Models::UserProfile& profile,
@@ -114,9 +115,9 @@ class InvariantWatch {
       levelSeen_ = true;
       std::size_t objects = 0;
       engine.visitObjects(true, [&](platform::GameObject&) { return ++objects, true; });
-      footprints_[profile.LevelIndex].push_back({objects, engine.routines().liveCount(),
-                                                 engine.tweens().liveCount(),
-                                                 mallinfo2().uordblks});
+      footprints_[{profile.ProfileType, profile.Male, profile.LevelIndex}].push_back(
+          {objects, engine.routines().liveCount(), engine.tweens().liveCount(),
+           mallinfo2().uordblks});
     }
     if (run._ActiveLevel &&
         (profile.ActiveStep < 0 || profile.ActiveStep > run._ActiveLevel->totalSteps()))
@@ -227,12 +228,15 @@ TEST(Soak, LevelAfterLevelWithRandomChoicesAdvertsAndPausesKeepsEveryInvariant) 
       std::cout << "soak: " << played << " of " << levels << " levels, " << watch.frames_
                 << " frames, " << watch.faults_.size() << " faults so far" << std::endl;
   }
-  for (const auto& [level, prints] : watch.footprints_)
+  for (const auto& [which, prints] : watch.footprints_)
     for (std::size_t i = 2; i < prints.size(); ++i) {
       // From the second play of a level on (the first fills caches), nothing grows.
-      EXPECT_LE(prints[i].objects, prints[1].objects) << "level " << level + 1 << " play " << i;
-      EXPECT_LE(prints[i].routines, prints[1].routines + 4) << "level " << level + 1;
-      EXPECT_LE(prints[i].heap, prints[1].heap + 8u * 1024 * 1024) << "level " << level + 1;
+      const std::string level =
+          Helpers::toString(std::get<0>(which)) + (std::get<1>(which) ? " male" : " female") +
+          " level " + std::to_string(std::get<2>(which) + 1) + " play " + std::to_string(i + 1);
+      EXPECT_LE(prints[i].objects, prints[1].objects) << level;
+      EXPECT_LE(prints[i].routines, prints[1].routines + 4) << level;
+      EXPECT_LE(prints[i].heap, prints[1].heap + 8u * 1024 * 1024) << level;
     }
   for (const auto& f : watch.faults_) ADD_FAILURE() << f;
   std::cout << "soak: " << played << " levels (" << completed << " completed), " << watch.frames_
