@@ -7,6 +7,8 @@
 #include "app/core/Options.h"
 #include "app/desktop/Desktop.h"
 #include "app/driver/Driver.h"
+#include "app/tools/AutoplayTool.h"
+#include "app/tools/BalanceTool.h"
 #include "app/tools/ContentTool.h"
 #include "app/tools/SaveTool.h"
 
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
       if (options->toolArgs.front() == "check-content")
         return app::runCheckContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
                                         std::cout, std::cerr);
+      if (options->toolArgs.front() == "autoplay")
+        return app::runAutoplayTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
+                                    std::cout, std::cerr);
+      if (options->toolArgs.front() == "balance")
+        return app::runBalanceTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
+                                   std::cout, std::cerr);
       if (options->toolArgs.front() == "content")
         return app::runContentTool({options->toolArgs.begin() + 1, options->toolArgs.end()},
                                    std::cout, std::cerr);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/SaveCodec.h"
-#include "platform/AnalyticsJournal.h"
 #include "data/SaveFileNames.h"
 #include "data/SceneNames.h"
+#include "platform/AnalyticsJournal.h"
 #include "platform/Engine.h"
 
 namespace Vantorel::Managers {
@@ -75,7 +75,10 @@ bool GameDataController::writeFile(const std::string& fileName,
     return false;
   }
   const std::string error = folder().writeAtomically(fileName, bytes);
-  if (error.empty()) return true;
+  if (error.empty()) {
+    ++writeCount_;
+    return true;
+  }
   engine().log().error(
       "could not save " + fileName + " (" + error +
       "); the previous file is intact and the game goes on with the record in memory");

@@ -93,6 +93,8 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
 
   // Whether a profile has really been selected in this store's life.
   bool hasSelection() const { return selectionMade_; }
+  // The files this store has written so far, so a watcher knows when to look at the disk.
+  std::uint64_t writeCount() const { return writeCount_; }
 
  protected:
   void onCreate() override;
@@ -117,6 +119,8 @@ class GameDataController : public platform::ComponentOf<GameDataController> {
   // The bytes last saved to a file kept as found, if any.
   const std::vector<std::uint8_t>* keptBytes(const std::string& fileName) const;
   void removeLeftovers(std::initializer_list<data::Leftover> kinds);
+
+  std::uint64_t writeCount_ = 0;
 
   bool selectionMade_ = false;
   // Files that exist but could not be read or moved aside, with what this store saved to

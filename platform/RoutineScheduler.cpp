@@ -198,6 +198,13 @@ std::size_t RoutineScheduler::liveCount() const {
       std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return !slot->dead; }));
 }
 
+std::vector<const Component*> RoutineScheduler::liveOwners() const {
+  std::vector<const Component*> owners;
+  for (const auto& slot : slots_)
+    if (!slot->dead) owners.push_back(slot->owner);
+  return owners;
+}
+
 double RoutineScheduler::secondsUntilDue() const {
   double soonest = std::numeric_limits<double>::infinity();
   for (const auto& slot : slots_)

@@ -24,6 +24,8 @@ class RoutineScheduler {
   void stopAllOf(const Component& owner);
   bool isRunning(RoutineId id) const;
   std::size_t liveCount() const;
+  // The components that own the live routines, one entry per routine.
+  std::vector<const Component*> liveOwners() const;
   // Seconds of frame time until the first routine is due: 0 when one waits for the next
   // frame, the rest of the shortest timed wait, infinity when the others wait on conditions
   // (which only the frames that run for other reasons check) or there are none.

@@ -280,4 +280,12 @@ bool TweenRunner::isPlayingAny() const {
          std::any_of(arrivals_.begin(), arrivals_.end(), playing);
 }
 
+std::size_t TweenRunner::orphanCount() const {
+  const auto orphan = [](const std::shared_ptr<TweenState>& t) {
+    return !t->isKilled() && !t->targetsAlive();
+  };
+  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), orphan) +
+                                  std::count_if(arrivals_.begin(), arrivals_.end(), orphan));
+}
+
 }  // namespace platform

@@ -164,6 +164,10 @@ class TweenRunner {
   void step(float frameTime);
   // Whether a tween plays, so the next pass moves something.
   bool isPlayingAny() const;
+  // Tweens kept for later passes, and those among them whose targets are gone (a tween dies
+  // with its object, so after a pass there are none).
+  std::size_t liveCount() const { return tweens_.size() + arrivals_.size(); }
+  std::size_t orphanCount() const;
 
  private:
   Log& log_;

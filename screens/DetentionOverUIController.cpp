@@ -17,6 +17,7 @@ namespace Vantorel::Managers {
 void DetentionOverUIController::onEnable() {
   decision_.reopen();
   if (DetentionOverGroup) DetentionOverGroup->setActive(true);
+  shownGroup_ = DetentionOverGroup;
   findSceneObjects();
   frameFigure();
   if (RestartButton) startRoutine(screens::showAfterHoldingBack(&RestartButton->gameObject()));
@@ -39,8 +40,8 @@ void DetentionOverUIController::onStart() {
 }
 
 void DetentionOverUIController::onDisable() {
-  if (DetentionOverGroup && !DetentionOverGroup->isPendingDestroy())
-    DetentionOverGroup->setActive(false);
+  if (platform::GameObject* group = shownGroup_.get(); group && !group->isPendingDestroy())
+    group->setActive(false);
 }
 
 void DetentionOverUIController::findSceneObjects() {

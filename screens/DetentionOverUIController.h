@@ -10,6 +10,7 @@
 #include "data/UserProfile.h"
 #include "platform/Component.h"
 #include "platform/Tween.h"
+#include "platform/Weak.h"
 #include "screens/AnswerLatch.h"
 #include "screens/LevelRun.h"
 #include "services/RewardedOffer.h"
@@ -70,6 +71,9 @@ class DetentionOverUIController : public platform::ComponentOf<DetentionOverUICo
   platform::Animator* CharacterAnimation = nullptr;
   Managers::Settings* Settings = nullptr;
   platform::GameObject* figure_ = nullptr;
+  // The group as this opening showed it: a scene unloading may free it before this screen
+  // closes.
+  platform::Weak<platform::GameObject> shownGroup_;
   services::BoundRewardedOffer offer_;
   platform::Tween pulse_;
   screens::AnswerLatch decision_;

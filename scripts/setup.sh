@@ -18,6 +18,8 @@ packages=(
   # The budget run (bench/run): a display server of its own for the window, and xdpyinfo to
   # see it is up.
   xvfb x11-utils
+  # ...and GNU time for the autoplay's peak memory.
+  time
   # The sound effects' script (scripts/make-sounds.sh) and the screenshots' (make-screenshots.sh).
   sox pngquant
 )

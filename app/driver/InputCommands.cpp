@@ -1,17 +1,16 @@
 #include <algorithm>
-#include <cmath>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/Commands.h"
 #include "app/driver/DriverCommands.h"
 #include "app/driver/GameClock.h"
 #include "app/driver/PathMatch.h"
+#include "app/driver/PressPoint.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/PointerArea.h"
 #include "platform/Text.h"
-#include "platform/UiLayout.h"
 
 namespace app {
 
@@ -67,40 +66,12 @@ bool showsText(GameObject& root, const std::string& text) {
   return found;
 }
 
-std::string pixelText(Vec2 point) {
-  return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) +
-         ")";
-}
-
-std::string sizeText(Vec2 size) {
-  return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
-}
-
-// Where a player's finger presses the widget: the centre of its rectangle in the scene as
-// it is drawn now. Throws, saying what is in the way, when a press there would not reach it.
-// what names the widget ("the button HUD/PressMe").
+// Where a player's finger presses the widget; throws, saying what is in the way, when a press
+// there would not reach it. what names the widget ("the button HUD/PressMe").
 Vec2 pressPoint(platform::Input& input, const GameObject& widget, const std::string& what) {
-  const auto& widgets = input.layOut();
-  const auto laidOut =
-      std::find_if(widgets.begin(), widgets.end(),
-                   [&](const platform::LaidOutWidget& w) { return w.object == &widget; });
-  if (laidOut == widgets.end())
-    throw CommandError(what + " is on no shown canvas, so it has no place on screen");
-  const platform::ScreenRect& rect = laidOut->rect;
-  if (!(rect.width > 0 && rect.height > 0))
-    throw CommandError(what + " has no area on screen (it is laid out " +
-                       sizeText({rect.width, rect.height}) + " pixels)");
-  const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
-  const Vec2 screen = input.screenSize();
-  if (!platform::ScreenRect{0, 0, screen.x, screen.y}.contains(centre))
-    throw CommandError(what + " is off screen: its centre " + pixelText(centre) +
-                       " is outside the " + sizeText(screen) + " screen");
-  const GameObject* target = platform::pressTargetAt(widgets, centre);
-  if (target != &widget)
-    throw CommandError(what + " is covered at its centre " + pixelText(centre) + " by " +
-                       (target ? target->path() : std::string("nothing that takes presses")) +
-                       ", which would take the press");
-  return centre;
+  const PressReach reach = reachOf(input, widget, what);
+  if (!reach.point) throw CommandError(reach.fault);
+  return *reach.point;
 }
 
 void requireFingerUp(const platform::Input& input, const char* command) {

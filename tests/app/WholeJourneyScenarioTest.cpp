@@ -59,12 +59,15 @@ constexpr const char* kAlertIgnore = "tap Screens/DetentionAlertUI/Panel/IgnoreB
 constexpr const char* kWaitForAlert =
     "wait-until shown Screens/DetentionAlertUI/Panel/IgnoreButton 300";
 
-// The rest of the first level answered well: a class doubled, two declined, the award claimed.
+// The rest of the first level answered well: a class doubled, two declined, two awards claimed.
 const std::vector<Stop> kFirstWeekGood = {
     {"Screens/EmojiQuestionUI",
      {"tap Screens/EmojiQuestionUI/PanelForPunch/OptionContainer/Option0", "wait 3"}},
     {"Screens/ClassCompletedUI",
-     {"tap Screens/ClassCompletedUI/Panel/GetIt", "wait-until gone Screens/ClassCompletedUI 300"}},
+     {"tap Screens/ClassCompletedUI/Panel/GetIt", "wait-until gone Screens/ClassCompletedUI 300",
+      "wait-until shown Screens/PersonalityUnlockedUI 300",
+      "tap Screens/PersonalityUnlockedUI/Panel/GetIt",
+      "wait-until gone Screens/PersonalityUnlockedUI 300"}},
     kChanceCardTaken,
     {"Screens/QuestionUI", {"tap-text \"Borrow it and share my notes\"", "wait 3"}},
     kOddOneSpotted,
@@ -235,7 +238,7 @@ TEST(WholeJourneyScenario, FromACleanDeviceThroughALevelTheMenusARestartAndAFail
   const json& next = a.at("next outdoor");
   EXPECT_EQ(next["scene"], "Scenes/Outdoor-2");
   EXPECT_EQ(next["userData"]["MoneyAmount"], 200) << "100 coins for the ending's advert";
-  EXPECT_EQ(next["selectedProfile"]["PersonlityAwards"], json::array({"Diligence"}));
+  EXPECT_EQ(next["selectedProfile"]["PersonlityAwards"], json::array({"Diligence", "Kindness"}));
   EXPECT_EQ(textOf(next, "HUD/LevelBadge/Title"), "🏫 Level 2");
 
   const json& map = a.at("journey map");
@@ -306,6 +309,8 @@ TEST(WholeJourneyScenario, FromACleanDeviceThroughALevelTheMenusARestartAndAFail
       "Profile_Gender=Female",
       "rv_complete: Description=Class Completed Reward Profile=Nerd Profile_Gender=Female Class=1 "
       "Level=1",
+      "rv_complete: Description=Unlocked Personality Award - Diligence Level=1 Profile=Nerd "
+      "Profile_Gender=Female",
       "Chance Card Choosed: Level=1 change_card_order=1 Description=1. chance card Profile=Nerd "
       "Profile_Gender=Female",
       "Question Answered: Level=1 question_order=5 Description=Nerd 1 - q5 - title Profile=Nerd "
@@ -318,7 +323,7 @@ TEST(WholeJourneyScenario, FromACleanDeviceThroughALevelTheMenusARestartAndAFail
       "Profile_Gender=Female",
       "Class Completed: Level=1 class_number=2 Description=2. class Profile=Nerd "
       "Profile_Gender=Female",
-      "rv_complete: Description=Unlocked Personality Award - Diligence Level=1 Profile=Nerd "
+      "rv_complete: Description=Unlocked Personality Award - Kindness Level=1 Profile=Nerd "
       "Profile_Gender=Female",
       // The quiz round is logged with its title as shown.
       "Question Answered: Level=1 question_order=9 Description=Lightning round: Science Club! "

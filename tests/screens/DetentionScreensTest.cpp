@@ -273,6 +273,15 @@ TEST_F(DetentionScreens, DetentionOverShowsTheStudentsFigureInItsGroupMadeOnce) 
   EXPECT_FALSE(over.FigurePreview->Sign->activeSelf());
 }
 
+TEST_F(DetentionScreens, DetentionOverClosesSafelyAfterItsGroupWentFirst) {
+  // A scene unloading frees its roots in order, and the group's may go before the screen's.
+  auto& over = openDetentionOver(scores(20, 20, 20, 0));
+  engine.destroy(*group);
+  frames(1);
+  over.gameObject().setActive(false);
+  EXPECT_FALSE(over.gameObject().activeSelf());
+}
+
 TEST_F(DetentionScreens, TheDetentionOverAdvertGivesOneChanceBackAndGoesOn) {
   auto& over = openDetentionOver(scores(20, -3, 20, 0));
   press(over.ContinueButton);
