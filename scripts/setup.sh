@@ -15,9 +15,9 @@ packages=(
   # Tests and benchmarks; Mono runs the C# program that checks our save files against .NET's
   # binary formatter.
   libgtest-dev libgmock-dev libbenchmark-dev mono-mcs
-  # The budget run (bench/run): a display server of its own for the window, and xdpyinfo to
-  # see it is up.
-  xvfb x11-utils
+  # The budget run (bench/run): a display server of its own for the window, xdpyinfo to
+  # see it is up and xdotool to hold a finger on the game scene.
+  xvfb x11-utils xdotool
   # The sound effects' script (scripts/make-sounds.sh).
   sox
 )
