@@ -10,8 +10,9 @@ namespace app {
 // "#version 300 es" with precision lines on OpenGL ES and the web).
 namespace shaders {
 
-// Lit meshes. Attributes: 0 position, 1 normal, 2 texture coordinate. "#define TEXTURED"
-// makes the variant tinted by a picture.
+// Lit meshes, lit per vertex. Attributes: 0 position, 1 normal, 2 texture coordinate,
+// 3 colour, 4 emission (constant attributes for a mesh drawn alone). "#define TEXTURED" makes
+// the variant tinted by a picture.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines.
