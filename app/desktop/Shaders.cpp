@@ -141,9 +141,11 @@ void main() {
 // The edge pass: every edge of a mesh as a line with the edge's two ends and the normals
 // of the faces on either side (a border has its face's normal negated on the other side).
 // An edge is drawn where it is an outline (one face turned towards the eye, the other away)
-// or a crease the eye sees (both towards, 20 degrees or more apart); the others, and those
-// with an end behind the eye, collapse outside the view. Attributes: 0 and 1 the ends,
-// 2 and 3 the normals, 4 which end this vertex is.
+// or a crease the eye sees (both towards, 20 degrees or more apart); the others, those with
+// an end behind the eye, those shorter than half a pixel and those hidden behind nearer
+// surfaces at both ends and the middle collapse outside the view before a software renderer
+// sets them up, which is most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3
+// the normals, 4 which end this vertex is.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
@@ -155,7 +157,22 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec2 uScreen;
+uniform sampler2D uDepth;
+uniform vec2 uNearFar;
 flat out vec4 vLine;
+float distanceAt(float depth) {
+  float z = depth * 2.0 - 1.0;
+  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+// Whether a point of the line (clip space) lies behind what the scene drew at its pixel, as
+// the fragment shader decides it; a point off the screen counts as seen.
+bool hidden(vec4 clip) {
+  vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
+  vec2 pixel = p.xy * uScreen;
+  if (any(lessThan(pixel, vec2(0.0))) || any(greaterThanEqual(pixel, uScreen))) return false;
+  float scene = distanceAt(texelFetch(uDepth, ivec2(pixel), 0).r);
+  return scene < distanceAt(p.z) * 0.97 - 0.02;
+}
 void main() {
   vec3 from = (uModel * vec4(aFrom, 1.0)).xyz;
   vec3 to = (uModel * vec4(aTo, 1.0)).xyz;
@@ -167,13 +184,17 @@ void main() {
   bool shown = facing != otherFacing || (facing && otherFacing && dot(n, m) < 0.94);
   vec4 a = uViewProjection * vec4(from, 1.0);
   vec4 b = uViewProjection * vec4(to, 1.0);
+  if (shown && a.w >= 0.01 && b.w >= 0.01) {
+    vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
+    vec2 d = vLine.zw - vLine.xy;
+    shown = max(abs(d.x), abs(d.y)) >= 0.5 && !(hidden(a) && hidden(b) && hidden(0.5 * (a + b)));
+  }
   if (!shown || a.w < 0.01 || b.w < 0.01) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     vLine = vec4(0.0);
     return;
   }
   gl_Position = aEnd < 0.5 ? a : b;
-  vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
 }
 )";
 
