@@ -33,7 +33,8 @@ struct SceneMesh {
 // joins its cell when first seen and whenever it has kept still for kSettleFrames; a mesh
 // that changes (moves, turns, takes another colour, shape or picture), hides or goes leaves
 // it, and its cell is rebuilt. What is not in a cell is drawn one by one. The merged
-// geometry is the same as the meshes drawn alone, so which way a mesh is drawn never shows.
+// geometry is that of the meshes drawn alone (far cells aside, whose round shapes have fewer
+// segments), lit by the same shader, so which way a mesh is drawn does not show.
 class StaticBatches {
  public:
   static constexpr int kSettleFrames = 30;
