@@ -168,12 +168,12 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     glUniform1i(p->uTexture, 0);
   }
 
-  std::vector<SceneMesh> meshes;
+  sceneMeshes_.clear();
   for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false))
     if (r->enabled() && r->gameObject().layer() != kPreviewLayer)
-      meshes.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
-                        r->emission, r->texture});
-  const std::vector<const SceneMesh*> loose = batches_.update(meshes);
+      sceneMeshes_.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
+                              r->emission, r->texture});
+  const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
   batchBuffers_.sync(batches_);
 
   std::vector<Drawn> drawn;

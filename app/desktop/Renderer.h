@@ -80,6 +80,7 @@ class Renderer {
   GLint uEdgeModel_ = -1, uEdgeNormalMatrix_ = -1, uEdgeViewProjection_ = -1, uEdgeEye_ = -1,
         uEdgeScreen_ = -1, uEdgeScene_ = -1, uEdgeDepth_ = -1, uEdgeNearFar_ = -1;
   std::map<platform::Primitive, GpuMesh> meshes_;
+  std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;
   BatchBuffers batchBuffers_;
   CameraBlend camera_;
