@@ -15,11 +15,10 @@ packages=(
   # Tests and benchmarks; Mono runs the C# program that checks our save files against .NET's
   # binary formatter.
   libgtest-dev libgmock-dev libbenchmark-dev mono-mcs
-  # The budget run (bench/run): a display server of its own for the window, and xdpyinfo to
-  # see it is up.
-  xvfb x11-utils
-  # ...and GNU time for the autoplay's peak memory.
-  time
+  # The budget run (bench/run): a display server of its own for the window, xdpyinfo to
+  # see it is up, xdotool to hold a finger on the game scene, GNU time for the autoplay's peak
+  # memory.
+  xvfb x11-utils xdotool time
   # The sound effects' script (scripts/make-sounds.sh) and the screenshots' (make-screenshots.sh).
   sox pngquant
 )

@@ -243,6 +243,7 @@ int runDesktop(const Options& options) {
     platform::stepThrough(*engine, elapsed - frameTime, kMaxFrameTime);
     if (!handleEvents(*fe, *engine)) break;
     engine->step(frameTime);
+    const Clock::time_point stepped = Clock::now();
     fe->drawFrame(*engine, frameTime);
     if (budget.isWatching(sceneTarget)) {
       glFinish();
@@ -256,7 +257,8 @@ int runDesktop(const Options& options) {
                   << static_cast<long>(secondsBetween(kProgramStart, made) * 1000)
                   << " ms after the program started (" << fe->window->describeContext() << ")\n";
       if (const auto report =
-              stats.recordFrame(secondsBetween(start, made), secondsBetween(kProgramStart, made)))
+              stats.recordFrame(secondsBetween(start, stepped), secondsBetween(stepped, made),
+                                secondsBetween(kProgramStart, made)))
         std::cerr << "hallpass: " << *report << "\n";
     }
     firstFrame = false;

@@ -12,13 +12,12 @@ namespace app {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 32;  // around the y axis
-constexpr int kRings = 16;     // from pole to pole of a sphere
 
 using platform::Vec2;
 using platform::Vec3;
 
 struct Builder {
+  int segments;  // around the y axis; half as many rings from pole to pole of a sphere
   MeshData mesh;
 
   std::uint32_t vertex(Vec3 p, Vec3 n, Vec2 uv) {
@@ -50,16 +49,16 @@ struct Builder {
     const auto first =
         static_cast<std::uint32_t>(mesh.vertices.size() / MeshData::kFloatsPerVertex);
     for (const Row& row : rows)
-      for (int s = 0; s <= kSegments; ++s) {
-        const float u = static_cast<float>(s) / kSegments;
+      for (int s = 0; s <= segments; ++s) {
+        const float u = static_cast<float>(s) / segments;
         const float a = u * 2 * kPi;
         const float c = std::cos(a), sn = std::sin(a);
         vertex({row.radius * c, row.y, row.radius * sn},
                {row.normalRadial * c, row.normalY, row.normalRadial * sn}, {u, row.v});
       }
-    const std::uint32_t stride = kSegments + 1;
+    const auto stride = static_cast<std::uint32_t>(segments) + 1;
     for (std::uint32_t r = 0; r + 1 < rows.size(); ++r)
-      for (std::uint32_t s = 0; s < kSegments; ++s) {
+      for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         const std::uint32_t a = first + r * stride + s, b = a + stride;
         // Rows go bottom to top; angle grows from +x towards +z.
         triangle(a, b, a + 1);
@@ -70,12 +69,12 @@ struct Builder {
   void disc(float radius, float y, bool up) {
     const float ny = up ? 1.0f : -1.0f;
     const auto centre = vertex({0, y, 0}, {0, ny, 0}, {0.5f, 0.5f});
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = static_cast<float>(s) / kSegments * 2 * kPi;
+    for (int s = 0; s <= segments; ++s) {
+      const float a = static_cast<float>(s) / segments * 2 * kPi;
       vertex({radius * std::cos(a), y, radius * std::sin(a)}, {0, ny, 0},
              {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
-    for (std::uint32_t s = 0; s < kSegments; ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       if (up)
         triangle(centre, centre + s + 2, centre + s + 1);
       else
@@ -85,9 +84,9 @@ struct Builder {
 };
 
 // Rows of a half sphere of that radius centred at height y: the lower or the upper cap.
-void hemisphereRows(std::vector<Builder::Row>& rows, float radius, float y, bool upper, float v0,
-                    float v1) {
-  const int steps = kRings / 2;
+void hemisphereRows(std::vector<Builder::Row>& rows, int segments, float radius, float y,
+                    bool upper, float v0, float v1) {
+  const int steps = segments / 4;
   for (int i = 0; i <= steps; ++i) {
     const float t = static_cast<float>(i) / steps;
     const float angle = upper ? t * kPi / 2 : -kPi / 2 + t * kPi / 2;  // latitude
@@ -98,8 +97,8 @@ void hemisphereRows(std::vector<Builder::Row>& rows, float radius, float y, bool
 
 }  // namespace
 
-MeshData buildPrimitive(platform::Primitive primitive) {
-  Builder b;
+MeshData buildPrimitive(platform::Primitive primitive, int segments) {
+  Builder b{segments, {}};
   using platform::Primitive;
   switch (primitive) {
     case Primitive::Box: {
@@ -117,16 +116,16 @@ MeshData buildPrimitive(platform::Primitive primitive) {
       break;
     case Primitive::Sphere: {
       std::vector<Builder::Row> rows;
-      hemisphereRows(rows, 0.5f, 0, false, 0, 0.5f);
+      hemisphereRows(rows, segments, 0.5f, 0, false, 0, 0.5f);
       rows.pop_back();
-      hemisphereRows(rows, 0.5f, 0, true, 0.5f, 1);
+      hemisphereRows(rows, segments, 0.5f, 0, true, 0.5f, 1);
       b.revolve(rows);
       break;
     }
     case Primitive::Capsule: {
       std::vector<Builder::Row> rows;
-      hemisphereRows(rows, 0.5f, -0.5f, false, 0, 0.25f);
-      hemisphereRows(rows, 0.5f, 0.5f, true, 0.75f, 1);
+      hemisphereRows(rows, segments, 0.5f, -0.5f, false, 0, 0.25f);
+      hemisphereRows(rows, segments, 0.5f, 0.5f, true, 0.75f, 1);
       b.revolve(rows);
       break;
     }

@@ -16,8 +16,11 @@ struct MeshData {
 
 // The unit shapes of MeshRenderer, centred on the origin: box 1x1x1; capsule, cylinder and
 // cone 1 wide and 2 tall along y (the cone's tip at the top); sphere 1 wide; plane 10x10 in xz
-// facing up.
-MeshData buildPrimitive(platform::Primitive primitive);
+// facing up. Round shapes have segments around the y axis (a multiple of 4) and a sphere half
+// as many rings from pole to pole; fewer make a cheaper shape for one seen from afar.
+inline constexpr int kFullSegments = 32;
+inline constexpr int kDistantSegments = 16;
+MeshData buildPrimitive(platform::Primitive primitive, int segments = kFullSegments);
 // Half the size of the box around a unit shape, which is centred on the origin.
 platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
 

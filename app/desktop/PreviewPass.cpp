@@ -45,7 +45,8 @@ std::unique_ptr<PreviewPass> PreviewPass::create(bool es, std::string& error) {
   for (const auto& variant :
        {std::pair{&pass->plain_, ""}, {&pass->textured_, "#define TEXTURED\n"}}) {
     Program& p = *variant.first;
-    p.id = buildProgram(es, shaders::kMeshVertex, shaders::kPreviewFragment, error, variant.second);
+    p.id =
+        buildProgram(es, shaders::kPreviewVertex, shaders::kPreviewFragment, error, variant.second);
     if (!p.id) return nullptr;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.uModel = at("uModel");

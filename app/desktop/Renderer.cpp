@@ -4,10 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/Frustum.h"
+#include "app/desktop/GlAttributes.h"
 #include "app/desktop/MeshBuilder.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/Shaders.h"
@@ -27,27 +28,6 @@ constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
 
-// The view's six planes, to leave out what cannot show.
-class Frustum {
- public:
-  explicit Frustum(const platform::Mat4& m) {
-    const glm::vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
-    for (int i = 0; i < 3; ++i) {
-      planes_[2 * i] = row[3] + row[i];
-      planes_[2 * i + 1] = row[3] - row[i];
-    }
-    for (auto& p : planes_) p /= glm::length(glm::vec3(p));
-  }
-  bool mayShow(Vec3 centre, float radius) const {
-    for (const auto& p : planes_)
-      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
-    return true;
-  }
-
- private:
-  glm::vec4 planes_[6];
-};
-
 // A repeatable number in [0, 1) for bead i of an effect.
 float beadNoise(std::uint32_t i, std::uint32_t salt) {
   std::uint32_t h = i * 0x9E3779B1u ^ salt * 0x85EBCA77u;
@@ -55,20 +35,6 @@ float beadNoise(std::uint32_t i, std::uint32_t salt) {
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
-}
-
-// Interleaved float attributes, each as (location, size) in order.
-void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> attributes) {
-  GLsizei stride = 0;
-  for (const auto& [location, size] : attributes) stride += size;
-  std::size_t first = 0;
-  for (const auto& [location, size] : attributes) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE,
-                          stride * static_cast<GLsizei>(sizeof(float)),
-                          reinterpret_cast<const void*>(first * sizeof(float)));
-    first += static_cast<std::size_t>(size);
-  }
 }
 
 }  // namespace
@@ -117,9 +83,7 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uModel = at("uModel");
     p.uNormalMatrix = at("uNormalMatrix");
     p.uViewProjection = at("uViewProjection");
-    p.uColor = at("uColor");
     p.uTexture = at("uTexture");
-    p.uEmission = at("uEmission");
     p.uEye = at("uEye");
     p.uSky = at("uSky");
   }
@@ -194,7 +158,6 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // planes are seen from both sides
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
   for (const MeshProgram* p : {&plain_, &textured_}) {
@@ -205,25 +168,53 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     glUniform1i(p->uTexture, 0);
   }
 
+  sceneMeshes_.clear();
+  for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false))
+    if (r->enabled() && r->gameObject().layer() != kPreviewLayer)
+      sceneMeshes_.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
+                              r->emission, r->texture});
+  const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
+  batchBuffers_.sync(batches_);
+
   std::vector<Drawn> drawn;
   ScreenBox box(screen);
   const Frustum frustum(viewProjection);
-  for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false)) {
-    if (!r->enabled() || r->gameObject().layer() == kPreviewLayer) continue;
-    const platform::Mat4 model = r->gameObject().transform().worldMatrix();
+  // The still meshes, nearest cells first so that the depth test spares what they hide, and
+  // with their back faces left out (StaticBatches winds every face for it).
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  for (const auto [cell, distant] : batches_.visibleCells(frustum, view.eye, kFogEnd)) {
+    for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, distant)) {
+      const GlTexture* texture = pictures.find(batch.texture);
+      if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
+      const MeshProgram& p = texture ? textured_ : plain_;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(platform::Mat4(1)));
+      glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+      glBindVertexArray(batch.vao);
+      glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
+      drawn.push_back({platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount});
+    }
+    const Vec3 centre = 0.5f * (cell->lo + cell->hi);
+    box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
+            0.5f * (cell->hi - cell->lo));
+  }
+  glDisable(GL_CULL_FACE);  // planes are seen from both sides
+  for (const SceneMesh* m : loose) {
+    const platform::Mat4& model = m->model;
     const Vec3 centre(model[3]);
-    const Vec3 half = primitiveHalfExtent(r->primitive);
+    const Vec3 half = primitiveHalfExtent(m->primitive);
     const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
                                                       glm::length(glm::vec3(model[1])),
                                                       glm::length(glm::vec3(model[2]))});
     if (glm::length(centre - view.eye) > kFogEnd + reach || !frustum.mayShow(centre, reach))
       continue;
-    const GlTexture* texture = pictures.find(r->texture);
+    const GlTexture* texture = pictures.find(m->texture);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const GpuMesh& m = drawMesh(texture ? textured_ : plain_, model, normalMatrix, r->primitive,
-                                r->color, r->emission);
-    drawn.push_back({model, normalMatrix, &m});
+    const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
+                                m->color, m->emission);
+    drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount});
     box.add(viewProjection * model, half);
   }
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
@@ -242,8 +233,8 @@ const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform
   glUseProgram(p.id);
   glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
-  glUniform1f(p.uEmission, emission);
+  glVertexAttrib4f(3, color.r, color.g, color.b, color.a);
+  glVertexAttrib1f(4, emission);
   const GpuMesh& m = mesh(primitive);
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -302,8 +293,8 @@ void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& 
   for (const Drawn& d : drawn) {
     glUniformMatrix4fv(uEdgeModel_, 1, GL_FALSE, glm::value_ptr(d.model));
     glUniformMatrix3fv(uEdgeNormalMatrix_, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
-    glBindVertexArray(d.mesh->edgeVao);
-    glDrawArrays(GL_LINES, 0, d.mesh->edgeVertexCount);
+    glBindVertexArray(d.edgeVao);
+    glDrawArrays(GL_LINES, 0, d.edgeVertexCount);
   }
   glBindVertexArray(0);
 }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/BatchBuffers.h"
 #include "app/desktop/CameraBlend.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/SceneTarget.h"
+#include "app/desktop/StaticBatches.h"
 #include "platform/MeshRenderer.h"
 
 namespace platform {
@@ -18,7 +20,8 @@ namespace app {
 
 class PictureCache;
 
-// Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive, through the
+// Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive (those that keep
+// still merged into batches, StaticBatches.h), through the
 // blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
 // small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
 // screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
@@ -53,14 +56,15 @@ class Renderer {
  private:
   struct MeshProgram {
     GLuint id = 0;
-    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uColor = -1, uTexture = -1,
-          uEmission = -1, uEye = -1, uSky = -1;
+    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uTexture = -1, uEye = -1,
+          uSky = -1;
   };
-  // A mesh as drawn this frame, for the edge pass.
+  // A mesh or a batch as drawn this frame, for the edge pass.
   struct Drawn {
     platform::Mat4 model;
     glm::mat3 normalMatrix;
-    const GpuMesh* mesh;
+    GLuint edgeVao;
+    GLsizei edgeVertexCount;
   };
   Renderer() = default;
   // The pixels the scene may cover this frame.
@@ -78,6 +82,9 @@ class Renderer {
   GLint uEdgeModel_ = -1, uEdgeNormalMatrix_ = -1, uEdgeViewProjection_ = -1, uEdgeEye_ = -1,
         uEdgeScreen_ = -1, uEdgeScene_ = -1, uEdgeDepth_ = -1, uEdgeNearFar_ = -1;
   std::map<platform::Primitive, GpuMesh> meshes_;
+  std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
+  StaticBatches batches_;
+  BatchBuffers batchBuffers_;
   CameraBlend camera_;
   SceneTarget target_;
 };

@@ -6,65 +6,87 @@ namespace app {
 
 namespace shaders {
 
+// Soft daylight: a sky/ground ambient, a wrapped sun and a faint highlight, in linear
+// light, fading into the sky colour with distance; emission blends towards the unlit colour.
+// The light is worked out per vertex: a software renderer runs every line of a fragment
+// shader for every pixel, and on the flat faces the scenes are built of, ambient and sun are
+// the same at every pixel of a face anyway. Light is made linear by squaring and shown by a
+// square root (gamma 2), which is far cheaper than pow there. The colour and emission come
+// per vertex for merged meshes and as constant attributes for a mesh drawn alone, whose
+// uModel places it (merged meshes are in world space, with identity matrices).
+// TEXTURED, defined in the textured variant, tints by the picture, per pixel in linear light.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aEmission;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = vec2(aUv.x, 1.0 - aUv.y);  // pictures are uploaded top row first
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Soft daylight: a sky/ground ambient, a wrapped sun and a faint highlight, in linear
-// light, fading into the sky colour with distance; emission blends towards the unlit colour.
-// Light is made linear by squaring and shown by a square root (gamma 2): a software renderer
-// runs every line for every pixel, and pow costs it several times as much. TEXTURED, defined
-// in the textured variant, tints by the picture (a branch on a uniform would sample in the
-// other one too).
-const char* const kMeshFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform float uEmission;
 uniform vec3 uEye;
 uniform vec3 uSky;
 #ifdef TEXTURED
-uniform sampler2D uTexture;
+out vec2 vUv;
+out vec4 vTint;
+out vec3 vLight;
+out vec3 vHighlight;
+out float vFog;
+#else
+out vec4 vColor;
 #endif
-out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  vec4 base = uColor;
-#ifdef TEXTURED
-  base *= texture(uTexture, vUv);
-#endif
-  vec3 albedo = base.rgb * base.rgb;
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
   vec3 sun = normalize(vec3(-0.35, 0.85, -0.4));
   float wrapped = max((dot(n, sun) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(vec3(0.32, 0.30, 0.34), vec3(0.62, 0.68, 0.80), n.y * 0.5 + 0.5);
-  vec3 toEye = uEye - vWorld;
+  vec3 toEye = uEye - world.xyz;
   float h = max(dot(n, normalize(sun + normalize(toEye))), 0.0);
   h *= h;
   h *= h;
   h *= h;
   h *= h;
   h *= h;  // the 32nd power
-  vec3 lit = albedo * (ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85) + h * 0.12;
-  lit = mix(lit, albedo, uEmission);
+  // mix(albedo * light + highlight, albedo, emission), with the albedo taken out.
+  vec3 light = mix(ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85, vec3(1.0), aEmission);
+  vec3 highlight = vec3(h * 0.12 * (1.0 - aEmission));
   float fog = smoothstep(30.0, 90.0, length(toEye));
-  lit = mix(lit, uSky * uSky, fog);
-  fragColor = vec4(sqrt(lit), base.a);
+#ifdef TEXTURED
+  vUv = vec2(aUv.x, 1.0 - aUv.y);  // pictures are uploaded top row first
+  vTint = aColor;
+  vLight = light;
+  vHighlight = highlight;
+  vFog = fog;
+#else
+  vec3 albedo = aColor.rgb * aColor.rgb;
+  vColor = vec4(sqrt(mix(albedo * light + highlight, uSky * uSky, fog)), aColor.a);
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+uniform vec3 uSky;
+#ifdef TEXTURED
+in vec2 vUv;
+in vec4 vTint;
+in vec3 vLight;
+in vec3 vHighlight;
+in float vFog;
+uniform sampler2D uTexture;
+#else
+in vec4 vColor;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+  vec4 base = vTint * texture(uTexture, vUv);
+  vec3 lit = base.rgb * base.rgb * vLight + vHighlight;
+  fragColor = vec4(sqrt(mix(lit, uSky * uSky, vFog)), base.a);
+#else
+  fragColor = vColor;
+#endif
 }
 )";
 
@@ -119,9 +141,11 @@ void main() {
 // The edge pass: every edge of a mesh as a line with the edge's two ends and the normals
 // of the faces on either side (a border has its face's normal negated on the other side).
 // An edge is drawn where it is an outline (one face turned towards the eye, the other away)
-// or a crease the eye sees (both towards, 20 degrees or more apart); the others, and those
-// with an end behind the eye, collapse outside the view. Attributes: 0 and 1 the ends,
-// 2 and 3 the normals, 4 which end this vertex is.
+// or a crease the eye sees (both towards, 20 degrees or more apart); the others, those with
+// an end behind the eye, those shorter than half a pixel and those hidden behind nearer
+// surfaces at both ends and the middle collapse outside the view before a software renderer
+// sets them up, which is most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3
+// the normals, 4 which end this vertex is.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
@@ -133,7 +157,22 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec2 uScreen;
+uniform sampler2D uDepth;
+uniform vec2 uNearFar;
 flat out vec4 vLine;
+float distanceAt(float depth) {
+  float z = depth * 2.0 - 1.0;
+  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+// Whether a point of the line (clip space) lies behind what the scene drew at its pixel, as
+// the fragment shader decides it; a point off the screen counts as seen.
+bool hidden(vec4 clip) {
+  vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
+  vec2 pixel = p.xy * uScreen;
+  if (any(lessThan(pixel, vec2(0.0))) || any(greaterThanEqual(pixel, uScreen))) return false;
+  float scene = distanceAt(texelFetch(uDepth, ivec2(pixel), 0).r);
+  return scene < distanceAt(p.z) * 0.97 - 0.02;
+}
 void main() {
   vec3 from = (uModel * vec4(aFrom, 1.0)).xyz;
   vec3 to = (uModel * vec4(aTo, 1.0)).xyz;
@@ -145,13 +184,17 @@ void main() {
   bool shown = facing != otherFacing || (facing && otherFacing && dot(n, m) < 0.94);
   vec4 a = uViewProjection * vec4(from, 1.0);
   vec4 b = uViewProjection * vec4(to, 1.0);
+  if (shown && a.w >= 0.01 && b.w >= 0.01) {
+    vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
+    vec2 d = vLine.zw - vLine.xy;
+    shown = max(abs(d.x), abs(d.y)) >= 0.5 && !(hidden(a) && hidden(b) && hidden(0.5 * (a + b)));
+  }
   if (!shown || a.w < 0.01 || b.w < 0.01) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     vLine = vec4(0.0);
     return;
   }
   gl_Position = aEnd < 0.5 ? a : b;
-  vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
 }
 )";
 
@@ -182,6 +225,27 @@ void main() {
   if (abs(off) > 0.5) discard;
   vec2 across = lying ? vec2(0.0, sign(off)) : vec2(sign(off), 0.0);
   fragColor = texture(uScene, (p + across * (0.5 - abs(off))) / uScreen);
+}
+)";
+
+// The preview's figures are lit per pixel (they are few and fill a small picture), so their
+// vertices hand the fragments the surface rather than a light worked out per vertex.
+const char* const kPreviewVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = vec2(aUv.x, 1.0 - aUv.y);  // pictures are uploaded top row first
+  gl_Position = uViewProjection * world;
 }
 )";
 

@@ -10,8 +10,9 @@ namespace app {
 // "#version 300 es" with precision lines on OpenGL ES and the web).
 namespace shaders {
 
-// Lit meshes. Attributes: 0 position, 1 normal, 2 texture coordinate. "#define TEXTURED"
-// makes the variant tinted by a picture.
+// Lit meshes, lit per vertex. Attributes: 0 position, 1 normal, 2 texture coordinate,
+// 3 colour, 4 emission (constant attributes for a mesh drawn alone). "#define TEXTURED" makes
+// the variant tinted by a picture.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines.
@@ -21,8 +22,9 @@ extern const char* const kEdgeFragment;
 // a rounded, soft-edged rectangle and "#define TEXTURED" draws a texture over it.
 extern const char* const kWidgetVertex;
 extern const char* const kWidgetFragment;
-// Meshes in a screen's preview (PreviewPass.h), with kMeshVertex: lit by a studio light that
-// follows the preview's camera, written premultiplied by alpha over a clear picture.
+// Meshes in a screen's preview (PreviewPass.h), lit per pixel by a studio light that follows
+// the preview's camera, written premultiplied by alpha over a clear picture.
+extern const char* const kPreviewVertex;
 extern const char* const kPreviewFragment;
 // A preview's picture, with kWidgetVertex: the premultiplied texture with a soft dark outline
 // round what stands in it, tinted.

@@ -1,0 +1,91 @@
+#include "app/desktop/BatchBuffers.h"
+
+#include <stdexcept>
+
+#include "app/desktop/GlAttributes.h"
+
+namespace app {
+
+namespace {
+
+BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
+  BatchBuffers::Gpu gpu;
+  gpu.texture = batch.texture;
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vbo);
+  glGenBuffers(1, &gpu.ebo);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(float)),
+               batch.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+               batch.indices.data(), GL_STATIC_DRAW);
+  // position, normal, texture coordinate, colour, emission
+  describeAttributes({{0, 3}, {1, 3}, {2, 2}, {3, 4}, {4, 1}});
+  gpu.indexCount = static_cast<GLsizei>(batch.indices.size());
+
+  glGenVertexArrays(1, &gpu.edgeVao);
+  glGenBuffers(1, &gpu.edgeVbo);
+  glBindVertexArray(gpu.edgeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.edgeVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.edges.size() * sizeof(float)),
+               batch.edges.data(), GL_STATIC_DRAW);
+  describeAttributes({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}});
+  gpu.edgeVertexCount = static_cast<GLsizei>(batch.edges.size() / EdgeData::kFloatsPerVertex);
+  glBindVertexArray(0);
+  return gpu;
+}
+
+}  // namespace
+
+BatchBuffers::~BatchBuffers() {
+  for (auto& [key, cell] : cells_) {
+    release(cell.batches);
+    release(cell.distant);
+  }
+}
+
+void BatchBuffers::release(std::vector<Gpu>& batches) {
+  for (Gpu& gpu : batches) {
+    for (GLuint* buffer : {&gpu.vbo, &gpu.ebo, &gpu.edgeVbo}) glDeleteBuffers(1, buffer);
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteVertexArrays(1, &gpu.edgeVao);
+  }
+  batches.clear();
+}
+
+void BatchBuffers::sync(const StaticBatches& batches) {
+  const auto& cells = batches.cells();
+  for (auto at = cells_.begin(); at != cells_.end();) {
+    if (cells.count(at->first)) {
+      ++at;
+      continue;
+    }
+    release(at->second.batches);
+    release(at->second.distant);
+    at = cells_.erase(at);
+  }
+  for (const auto& [key, cell] : cells) {
+    Uploaded& uploaded = cells_[key];
+    if (uploaded.version == cell.version) continue;
+    release(uploaded.batches);
+    release(uploaded.distant);
+    for (const auto& batch : cell.batches) uploaded.batches.push_back(upload(batch));
+    for (const auto& batch : cell.distant) uploaded.distant.push_back(upload(batch));
+    uploaded.version = cell.version;
+  }
+}
+
+const std::vector<BatchBuffers::Gpu>& BatchBuffers::of(const StaticBatches::Cell& cell,
+                                                       bool distant) const {
+  const auto at = cells_.find(cell.key);
+  if (at == cells_.end() || at->second.version != cell.version)
+    throw std::logic_error(
+        "a cell of the static batches is drawn before BatchBuffers::sync "
+        "uploaded it; sync after every StaticBatches::update");
+  return distant ? at->second.distant : at->second.batches;
+}
+
+}  // namespace app

@@ -1,0 +1,193 @@
+#include "app/desktop/StaticBatches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <tuple>
+
+namespace app {
+
+using platform::Vec3;
+
+namespace {
+
+Vec3 centreOf(const SceneMesh& mesh) { return Vec3(mesh.model[3]); }
+
+// The radius of the ball around the mesh, which is centred on its object.
+float reachOf(const SceneMesh& mesh) {
+  return glm::length(primitiveHalfExtent(mesh.primitive)) *
+         std::max({glm::length(Vec3(mesh.model[0])), glm::length(Vec3(mesh.model[1])),
+                   glm::length(Vec3(mesh.model[2]))});
+}
+
+StaticBatches::CellKey cellOf(const SceneMesh& mesh) {
+  const Vec3 c = glm::floor(centreOf(mesh) / StaticBatches::kCellSize);
+  return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z)};
+}
+
+}  // namespace
+
+bool SceneMesh::looksLike(const SceneMesh& other) const {
+  return model == other.model && primitive == other.primitive && color == other.color &&
+         emission == other.emission && texture == other.texture;
+}
+
+std::vector<const SceneMesh*> StaticBatches::update(const std::vector<SceneMesh>& meshes) {
+  ++frame_;
+  std::set<CellKey> dirty;
+  std::vector<const SceneMesh*> loose;
+  for (const SceneMesh& mesh : meshes) {
+    auto [at, fresh] = tracks_.try_emplace(mesh.id);
+    Track& track = at->second;
+    if (fresh) {
+      // What is there when first seen is taken as still: a scene's first frame is batched.
+      track.mesh = mesh;
+      track.stillFrames = kSettleFrames;
+    } else if (!track.mesh.looksLike(mesh)) {
+      if (track.inCell) dirty.insert(track.cell);
+      track.inCell = false;
+      track.mesh = mesh;
+      track.stillFrames = 0;
+    } else if (track.stillFrames < kSettleFrames) {
+      ++track.stillFrames;
+    }
+    if (!track.inCell && track.stillFrames >= kSettleFrames) {
+      track.inCell = true;
+      track.cell = cellOf(mesh);
+      dirty.insert(track.cell);
+    }
+    track.seenFrame = frame_;
+    if (!track.inCell) loose.push_back(&mesh);
+  }
+  for (auto at = tracks_.begin(); at != tracks_.end();) {
+    if (at->second.seenFrame == frame_) {
+      ++at;
+      continue;
+    }
+    if (at->second.inCell) dirty.insert(at->second.cell);
+    at = tracks_.erase(at);
+  }
+  if (dirty.empty()) return loose;
+  std::map<CellKey, std::vector<const SceneMesh*>> members;
+  for (const CellKey& key : dirty) members[key];
+  for (const auto& [id, track] : tracks_)
+    if (track.inCell && dirty.count(track.cell)) members[track.cell].push_back(&track.mesh);
+  for (auto& [key, list] : members) rebuild(key, std::move(list));
+  return loose;
+}
+
+const StaticBatches::Shape& StaticBatches::shape(platform::Primitive primitive, int segments) {
+  auto at = shapes_.find({primitive, segments});
+  if (at != shapes_.end()) return at->second;
+  MeshData mesh = buildPrimitive(primitive, segments);
+  EdgeData edges = buildEdges(mesh);
+  return shapes_.emplace(std::pair(primitive, segments), Shape{std::move(mesh), std::move(edges)})
+      .first->second;
+}
+
+void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> members) {
+  if (members.empty()) {
+    cells_.erase(key);
+    return;
+  }
+  // Small meshes first: they stand in front of the walls and floors they sit on, so the depth
+  // test spares the pixels of those behind. Ties go by place, so the order never depends on
+  // where the meshes happen to be in memory.
+  const auto order = [](const SceneMesh* m) {
+    const Vec3 c = centreOf(*m);
+    return std::tuple(reachOf(*m), c.x, c.y, c.z, static_cast<int>(m->primitive),
+                      std::string_view(m->texture.id), m->color.r, m->color.g, m->color.b,
+                      m->emission);
+  };
+  std::sort(members.begin(), members.end(),
+            [&](const SceneMesh* a, const SceneMesh* b) { return order(a) < order(b); });
+  Cell& cell = cells_[key];
+  cell.key = key;
+  cell.batches.clear();
+  cell.distant.clear();
+  cell.version = ++versions_;
+  cell.lo = Vec3(1e30f);
+  cell.hi = Vec3(-1e30f);
+  for (const SceneMesh* mesh : members) {
+    appendTo(cell.batches, *mesh, kFullSegments);
+    appendTo(cell.distant, *mesh, kDistantSegments);
+    const Vec3 half = primitiveHalfExtent(mesh->primitive);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 p(mesh->model * glm::vec4(corner & 1 ? half.x : -half.x,
+                                           corner & 2 ? half.y : -half.y,
+                                           corner & 4 ? half.z : -half.z, 1));
+      cell.lo = glm::min(cell.lo, p);
+      cell.hi = glm::max(cell.hi, p);
+    }
+  }
+  for (auto* batches : {&cell.batches, &cell.distant})
+    std::stable_partition(batches->begin(), batches->end(),
+                          [](const Batch& b) { return b.texture.empty(); });
+}
+
+void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, int segments) {
+  auto at = std::find_if(batches.begin(), batches.end(),
+                         [&](const Batch& b) { return b.texture == mesh.texture; });
+  if (at == batches.end()) {
+    batches.push_back({mesh.texture, {}, {}, {}, 0});
+    at = batches.end() - 1;
+  }
+  Batch& batch = *at;
+  const Shape& unit = shape(mesh.primitive, segments);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
+  const auto first = static_cast<std::uint32_t>(batch.vertices.size() / kFloatsPerVertex);
+  const platform::Color c = mesh.color;
+  for (std::size_t i = 0; i < unit.mesh.vertices.size(); i += MeshData::kFloatsPerVertex) {
+    const float* v = &unit.mesh.vertices[i];
+    const Vec3 p(mesh.model * glm::vec4(v[0], v[1], v[2], 1));
+    const Vec3 n = glm::normalize(normalMatrix * Vec3(v[3], v[4], v[5]));
+    batch.vertices.insert(batch.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, v[6], v[7], c.r, c.g,
+                                                 c.b, c.a, mesh.emission});
+  }
+  // Every triangle wound so that its front (counter-clockwise on the screen) is the side its
+  // normal points to: the batches are drawn with back faces culled. A plane is seen from
+  // both sides, so it gets its triangles twice, once each way round.
+  const auto vec = [&](std::uint32_t index, int offset) {
+    const float* v = &batch.vertices[(first + index) * kFloatsPerVertex + offset];
+    return Vec3(v[0], v[1], v[2]);
+  };
+  const bool twoSided = mesh.primitive == platform::Primitive::Plane;
+  for (std::size_t i = 0; i + 2 < unit.mesh.indices.size(); i += 3) {
+    std::uint32_t a = unit.mesh.indices[i], b = unit.mesh.indices[i + 1],
+                  c = unit.mesh.indices[i + 2];
+    const Vec3 turn = glm::cross(vec(b, 0) - vec(a, 0), vec(c, 0) - vec(a, 0));
+    if (glm::dot(turn, vec(a, 3) + vec(b, 3) + vec(c, 3)) > 0) std::swap(b, c);
+    batch.indices.insert(batch.indices.end(), {first + a, first + b, first + c});
+    if (twoSided) batch.indices.insert(batch.indices.end(), {first + a, first + c, first + b});
+  }
+  for (std::size_t i = 0; i < unit.edges.vertices.size(); i += EdgeData::kFloatsPerVertex) {
+    const float* e = &unit.edges.vertices[i];
+    const Vec3 from(mesh.model * glm::vec4(e[0], e[1], e[2], 1));
+    const Vec3 to(mesh.model * glm::vec4(e[3], e[4], e[5], 1));
+    const Vec3 n = normalMatrix * Vec3(e[6], e[7], e[8]);
+    const Vec3 m = normalMatrix * Vec3(e[9], e[10], e[11]);
+    batch.edges.insert(batch.edges.end(), {from.x, from.y, from.z, to.x, to.y, to.z, n.x, n.y, n.z,
+                                           m.x, m.y, m.z, e[12]});
+  }
+  ++batch.meshCount;
+}
+
+std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum, Vec3 eye,
+                                                                float farthest) const {
+  std::vector<std::pair<float, Visible>> shown;
+  for (const auto& [key, cell] : cells_) {
+    const Vec3 centre = 0.5f * (cell.lo + cell.hi);
+    const float radius = 0.5f * glm::length(cell.hi - cell.lo);
+    const float nearest = glm::length(glm::max(glm::max(cell.lo - eye, eye - cell.hi), Vec3(0)));
+    if (nearest > farthest || !frustum.mayShow(centre, radius)) continue;
+    shown.push_back({glm::length(centre - eye), {&cell, nearest > kFullDetailDistance}});
+  }
+  std::sort(shown.begin(), shown.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Visible> cells;
+  for (const auto& [distance, visible] : shown) cells.push_back(visible);
+  return cells;
+}
+
+}  // namespace app

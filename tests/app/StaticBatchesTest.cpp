@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "app/desktop/StaticBatches.h"
+
+namespace {
+
+using app::SceneMesh;
+using app::StaticBatches;
+using platform::Primitive;
+using platform::Vec3;
+
+// Ids that stand for the mesh renderers of a scene.
+const int kIds[4] = {};
+
+SceneMesh boxAt(int which, Vec3 at, Vec3 scale = Vec3(1)) {
+  SceneMesh mesh;
+  mesh.id = &kIds[which];
+  mesh.model = glm::scale(glm::translate(platform::Mat4(1), at), scale);
+  mesh.color = {0.5f, 0.6f, 0.7f, 1};
+  return mesh;
+}
+
+std::size_t meshesIn(const StaticBatches& batches) {
+  std::size_t count = 0;
+  for (const auto& [key, cell] : batches.cells())
+    for (const auto& batch : cell.batches) count += batch.meshCount;
+  return count;
+}
+
+// A corridor's worth: three boxes in the cell at the origin and one far down the x axis.
+struct Corridor {
+  StaticBatches batches;
+  std::vector<SceneMesh> meshes{boxAt(0, {1, 0, 1}), boxAt(1, {2, 0, 1}), boxAt(2, {3, 1, 1}),
+                                boxAt(3, {45, 0, 1})};
+
+  std::vector<const SceneMesh*> frame() { return batches.update(meshes); }
+  std::uint64_t versionOfCellAtOrigin() const {
+    return batches.cells().at(StaticBatches::CellKey{0, 0, 0}).version;
+  }
+};
+
+TEST(StaticBatches, AScenesFirstFrameIsMergedCellByCellAndStillFramesRebuildNothing) {
+  Corridor corridor;
+  EXPECT_TRUE(corridor.frame().empty()) << "no mesh is left to draw alone";
+  ASSERT_EQ(corridor.batches.cells().size(), 2u);
+  EXPECT_EQ(meshesIn(corridor.batches), 4u);
+  const auto version = corridor.versionOfCellAtOrigin();
+  for (int i = 0; i < 100; ++i) corridor.frame();
+  EXPECT_EQ(corridor.versionOfCellAtOrigin(), version);
+}
+
+struct Change {
+  const char* what;
+  std::function<void(SceneMesh&)> apply;
+};
+
+TEST(StaticBatches, AMeshThatChangesLeavesItsCellWhichIsRebuiltAndComesBackOnceStill) {
+  const Change changes[] = {
+      {"moves", [](SceneMesh& m) { m.model = glm::translate(m.model, Vec3(0.1f, 0, 0)); }},
+      {"turns", [](SceneMesh& m) { m.model = glm::rotate(m.model, 0.3f, Vec3(0, 1, 0)); }},
+      {"takes another colour", [](SceneMesh& m) { m.color.r = 1; }},
+      {"glows", [](SceneMesh& m) { m.emission = 0.5f; }},
+      {"takes another shape", [](SceneMesh& m) { m.primitive = Primitive::Sphere; }},
+      {"takes a picture", [](SceneMesh& m) { m.texture.id = "picture-banner"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(std::string("the mesh ") + change.what);
+    Corridor corridor;
+    corridor.frame();
+    const auto version = corridor.versionOfCellAtOrigin();
+    change.apply(corridor.meshes[1]);
+    const auto loose = corridor.frame();
+    ASSERT_EQ(loose.size(), 1u);
+    EXPECT_EQ(loose[0]->id, corridor.meshes[1].id);
+    EXPECT_NE(corridor.versionOfCellAtOrigin(), version);
+    EXPECT_EQ(meshesIn(corridor.batches), 3u);
+
+    for (int i = 1; i < StaticBatches::kSettleFrames; ++i)
+      ASSERT_EQ(corridor.frame().size(), 1u) << "still drawn alone after " << i << " frames";
+    EXPECT_TRUE(corridor.frame().empty()) << "back in its cell once still";
+    EXPECT_EQ(meshesIn(corridor.batches), 4u);
+  }
+}
+
+TEST(StaticBatches, AMeshThatHidesOrGoesIsTakenOutOfItsCellAndAnEmptyCellGoes) {
+  Corridor corridor;
+  corridor.frame();
+  const auto version = corridor.versionOfCellAtOrigin();
+  corridor.meshes.erase(corridor.meshes.begin());
+  EXPECT_TRUE(corridor.frame().empty());
+  EXPECT_NE(corridor.versionOfCellAtOrigin(), version);
+  EXPECT_EQ(meshesIn(corridor.batches), 3u);
+
+  corridor.meshes.pop_back();  // the only mesh of the far cell
+  corridor.frame();
+  EXPECT_EQ(corridor.batches.cells().size(), 1u);
+}
+
+TEST(StaticBatches, MergedMeshesAreInWorldSpaceWithOneBatchPerPicturePlainFirst) {
+  StaticBatches batches;
+  std::vector<SceneMesh> meshes{boxAt(0, {4, 1, 2}, {2, 2, 2}), boxAt(1, {5, 1, 2}),
+                                boxAt(2, {6, 1, 2})};
+  meshes[0].texture.id = "picture-gala";
+  batches.update(meshes);
+  const auto& cell = batches.cells().begin()->second;
+  ASSERT_EQ(cell.batches.size(), 2u);
+  EXPECT_TRUE(cell.batches[0].texture.empty());
+  EXPECT_EQ(cell.batches[0].meshCount, 2u);
+  EXPECT_EQ(cell.batches[1].texture.id, "picture-gala");
+  const auto& textured = cell.batches[1].vertices;
+  for (std::size_t i = 0; i < textured.size(); i += StaticBatches::kFloatsPerVertex) {
+    EXPECT_NEAR(std::abs(textured[i] - 4), 1, 1e-5f) << "the big box spans x from 3 to 5";
+    EXPECT_NEAR(std::abs(textured[i + 1] - 1), 1, 1e-5f);
+  }
+  EXPECT_NEAR(cell.lo.x, 3, 1e-5f);
+  EXPECT_NEAR(cell.hi.x, 6.5f, 1e-5f);
+}
+
+// The signed turn of a triangle as seen from where its normal points: negative for the front
+// of a counter-clockwise face in the view's handedness.
+float turnOf(const StaticBatches::Batch& batch, std::size_t triangle) {
+  const auto vertex = [&](std::size_t corner) {
+    return &batch.vertices[batch.indices[triangle * 3 + corner] * StaticBatches::kFloatsPerVertex];
+  };
+  const auto position = [&](std::size_t corner) {
+    const float* v = vertex(corner);
+    return Vec3(v[0], v[1], v[2]);
+  };
+  const float* n = vertex(0) + 3;
+  return glm::dot(glm::cross(position(1) - position(0), position(2) - position(0)),
+                  Vec3(n[0], n[1], n[2]));
+}
+
+TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
+  for (const Primitive shape : {Primitive::Box, Primitive::Sphere, Primitive::Capsule,
+                                Primitive::Cylinder, Primitive::Cone}) {
+    StaticBatches batches;
+    SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
+    mesh.primitive = shape;
+    batches.update({mesh});
+    const auto& batch = batches.cells().begin()->second.batches.at(0);
+    for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
+      ASSERT_LE(turnOf(batch, t), 1e-6f)
+          << "shape " << static_cast<int>(shape) << ", triangle " << t;
+  }
+  StaticBatches batches;
+  SceneMesh plane = boxAt(0, {1, 0, 1});
+  plane.primitive = Primitive::Plane;
+  batches.update({plane});
+  const auto& batch = batches.cells().begin()->second.batches.at(0);
+  ASSERT_EQ(batch.indices.size(), 12u) << "two triangles, each both ways round";
+  EXPECT_LT(turnOf(batch, 0) * turnOf(batch, 1), 0);
+}
+
+TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
+  StaticBatches batches;
+  // The eye at the origin looks down +x; a cell ahead, one farther ahead, one behind the eye,
+  // one beyond the fog, and one that reaches into the view from outside it.
+  std::vector<SceneMesh> meshes{boxAt(0, {25, 1, 0}), boxAt(1, {5, 1, 0}), boxAt(2, {-15, 1, 0}),
+                                boxAt(3, {155, 1, 0})};
+  SceneMesh wall = boxAt(0, {14, 1, 12}, {1, 1, 30});
+  wall.id = &meshes;  // another mesh
+  meshes.push_back(wall);
+  batches.update(meshes);
+  const platform::Mat4 viewProjection =
+      glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
+      glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
+  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90);
+  std::vector<int> xs;
+  for (const auto& visible : shown) xs.push_back(visible.cell->key[0]);
+  EXPECT_EQ(xs, (std::vector<int>{0, 1, 2})) << "the cells at x 5, 14 (the wall) and 25";
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_FALSE(shown[0].distant);
+  EXPECT_TRUE(shown[2].distant) << "the cell 24 units off takes the cheaper round shapes";
+}
+
+}  // namespace
