@@ -5,19 +5,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/core/WholeNumber.h"
+
 namespace Vantorel::Autoplay {
 
 namespace {
-
-bool parseWhole(const std::string& text, long long min, long long max, long long& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stoll(text, &used);
-    return used == text.size() && out >= min && out <= max;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 template <class T>
 std::optional<T> pick(const std::string& word,
@@ -107,10 +99,11 @@ std::optional<AutoplayOptions> parseAutoplayOptions(const std::vector<std::strin
       if (!male) return refuse("male or female");
       options.male = *male;
     } else if (arg == "--levels" || arg == "--runs") {
-      if (!parseWhole(value, 1, 100000, number)) return refuse("a whole number from 1 to 100000");
+      if (!app::parseWholeNumber(value, 1, 100000, number))
+        return refuse("a whole number from 1 to 100000");
       (arg == "--levels" ? options.levels : options.runs) = static_cast<int>(number);
     } else if (arg == "--seed") {
-      if (!parseWhole(value, 0, 4294967295LL, number))
+      if (!app::parseWholeNumber(value, 0, 4294967295LL, number))
         return refuse("a whole number from 0 to 4294967295");
       options.seed = static_cast<std::uint64_t>(number);
     } else if (arg == "--policy") {

@@ -4,21 +4,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/core/WholeNumber.h"
+
 namespace app {
-
-namespace {
-
-bool parseInt(const std::string& text, long long min, long long max, long long& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stoll(text, &used);
-    return used == text.size() && out >= min && out <= max;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-}  // namespace
 
 const char* usageText() {
   return "usage: hallpass [--save-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
@@ -84,7 +72,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--seed") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
-      if (!parseInt(*v, 0, 4294967295LL, number)) {
+      if (!parseWholeNumber(*v, 0, 4294967295LL, number)) {
         error = "--seed takes a whole number from 0 to 4294967295, not \"" + *v + "\"";
         return std::nullopt;
       }
@@ -105,7 +93,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--frames") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;
-      if (!parseInt(*v, 1, 100000, number)) {
+      if (!parseWholeNumber(*v, 1, 100000, number)) {
         error = "--frames takes a whole number from 1 to 100000, not \"" + *v + "\"";
         return std::nullopt;
       }
@@ -115,8 +103,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!v) return std::nullopt;
       const auto x = v->find('x');
       long long w = 0, h = 0;
-      if (x == std::string::npos || !parseInt(v->substr(0, x), 64, 8192, w) ||
-          !parseInt(v->substr(x + 1), 64, 8192, h)) {
+      if (x == std::string::npos || !parseWholeNumber(v->substr(0, x), 64, 8192, w) ||
+          !parseWholeNumber(v->substr(x + 1), 64, 8192, h)) {
         error = "--size takes WIDTHxHEIGHT with each from 64 to 8192, not \"" + *v + "\"";
         return std::nullopt;
       }
