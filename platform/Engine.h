@@ -164,7 +164,7 @@ class Engine {
   void disableComponent(Component& component);
   // A component's end: its routines stop, onDisable and onDestroy run, nothing refers to it.
   void finishComponent(Component& component);
-  // The components onUpdate runs for: enabled and shown, in the order they were enabled,
+  // The components onUpdate runs for: enabled and shown, in the order they were last enabled,
   // less those whose first onUpdate showed they have none.
   void registerUpdater(Component& component);
   void unregisterUpdater(Component& component);
@@ -186,7 +186,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> keptRoots_;
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> templateRoots_;
-  std::vector<Component*> updaters_;  // null where one left during the frame
+  std::vector<Component*> updaters_;  // null where one left, until the list is closed up
   std::size_t updaterHoles_ = 0;
   std::vector<Component*> startQueue_;
   // What goes at the end of the frame, each with its lifetime token taken when it was queued:
