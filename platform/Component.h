@@ -76,7 +76,8 @@ class Component {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onStart() {}
-  // Only a component without an onUpdate of its own runs this one.
+  // Only a component without an onUpdate of its own runs this one (an override never calls
+  // it): it marks the component as one the engine no longer needs to update.
   virtual void onUpdate() { updatesNothing_ = true; }
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
@@ -97,7 +98,7 @@ class Component {
   bool destroyed_ = false;
   bool updatesNothing_ = false;
   int routineCount_ = 0;
-  std::size_t activeIndex_ = static_cast<std::size_t>(-1);
+  std::size_t updaterIndex_ = static_cast<std::size_t>(-1);
   std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 

@@ -196,16 +196,17 @@ GameObject* Engine::findWithTag(std::string_view tag) {
 
 // --- Component bookkeeping ---------------------------------------------------------------
 
-void Engine::registerActive(Component& component) {
-  component.activeIndex_ = active_.size();
-  active_.push_back(&component);
+void Engine::registerUpdater(Component& component) {
+  if (component.updatesNothing_) return;
+  component.updaterIndex_ = updaters_.size();
+  updaters_.push_back(&component);
 }
 
-void Engine::unregisterActive(Component& component) {
-  if (component.activeIndex_ == kNoIndex) return;
-  active_[component.activeIndex_] = nullptr;
-  component.activeIndex_ = kNoIndex;
-  ++activeHoles_;
+void Engine::unregisterUpdater(Component& component) {
+  if (component.updaterIndex_ == kNoIndex) return;
+  updaters_[component.updaterIndex_] = nullptr;
+  component.updaterIndex_ = kNoIndex;
+  ++updaterHoles_;
 }
 
 void Engine::queueStart(Component& component) {
@@ -247,21 +248,25 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-  const std::size_t count = active_.size();
+  // Only the slots there at the start: a component registered during the pass is appended
+  // and first runs in the next frame; one that goes during it leaves a hole.
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = active_[i];
-    if (c && c->started_ && c->enabled_ && !c->destroyed_)
-      guardCall(log_, c, "onUpdate", [c] { c->onUpdate(); });
+    Component* c = updaters_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroyed_) continue;
+    guardCall(log_, c, "onUpdate", [c] { c->onUpdate(); });
+    // Most components have no onUpdate: the first call shows it, and they leave the list.
+    if (c->updatesNothing_) unregisterUpdater(*c);
   }
-  if (activeHoles_ > 64 && activeHoles_ * 2 > active_.size()) {
+  if (updaterHoles_ * 2 > updaters_.size()) {
     std::size_t kept = 0;
-    for (Component* c : active_) {
+    for (Component* c : updaters_) {
       if (!c) continue;
-      c->activeIndex_ = kept;
-      active_[kept++] = c;
+      c->updaterIndex_ = kept;
+      updaters_[kept++] = c;
     }
-    active_.resize(kept);
-    activeHoles_ = 0;
+    updaters_.resize(kept);
+    updaterHoles_ = 0;
   }
 }
 
@@ -284,7 +289,7 @@ void Engine::wakeComponent(Component& c) {
   // onCreate may have hidden the object, disabled or destroyed the component.
   if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
     c.enabledCalled_ = true;
-    registerActive(c);
+    registerUpdater(c);
     guardCall(log_, &c, "onEnable", [&c] { c.onEnable(); });
     if (!c.started_) queueStart(c);
   }
@@ -293,7 +298,7 @@ void Engine::wakeComponent(Component& c) {
 void Engine::disableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  unregisterActive(c);
+  unregisterUpdater(c);
   guardCall(log_, &c, "onDisable", [&c] { c.onDisable(); });
 }
 

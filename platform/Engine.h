@@ -164,8 +164,10 @@ class Engine {
   void disableComponent(Component& component);
   // A component's end: its routines stop, onDisable and onDestroy run, nothing refers to it.
   void finishComponent(Component& component);
-  void registerActive(Component& component);
-  void unregisterActive(Component& component);
+  // The components onUpdate runs for: enabled and shown, in the order they were last enabled,
+  // less those whose first onUpdate showed they have none.
+  void registerUpdater(Component& component);
+  void unregisterUpdater(Component& component);
   void queueStart(Component& component);
   void runStarts();
   void runUpdates();
@@ -184,8 +186,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> keptRoots_;
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> templateRoots_;
-  std::vector<Component*> active_;
-  std::size_t activeHoles_ = 0;
+  std::vector<Component*> updaters_;  // null where one left, until the list is closed up
+  std::size_t updaterHoles_ = 0;
   std::vector<Component*> startQueue_;
   // What goes at the end of the frame, each with its lifetime token taken when it was queued:
   // one that went meanwhile with an ancestor (a scene unloading, whose components queue

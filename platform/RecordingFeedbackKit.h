@@ -1,8 +1,10 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/FeedbackKit.h"
+#include "platform/KeptNewest.h"
 
 namespace platform {
 
@@ -22,11 +24,12 @@ class RecordingFeedbackKit : public FeedbackKit {
   void played(FeedbackPlayer& player) override;
 
   std::vector<Play> takePlays();
-  const std::vector<Play>& plays() const { return plays_; }
+  const std::deque<Play>& plays() const { return plays_.items(); }
 
  private:
   const double& clock_;
-  std::vector<Play> plays_;
+  // A long run keeps only this many; tests and the driver take them far more often.
+  KeptNewest<Play> plays_{10000};
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/KeptNewest.h"
 #include "platform/SoundKit.h"
 
 namespace platform {
@@ -17,10 +19,11 @@ class RecordingSoundKit : public SoundKit {
   void play(const std::string& sound, float volume) override;
 
   std::vector<Play> takePlays();
-  const std::vector<Play>& plays() const { return plays_; }
+  const std::deque<Play>& plays() const { return plays_.items(); }
 
  private:
-  std::vector<Play> plays_;
+  // A long run keeps only this many; tests and the driver take them far more often.
+  KeptNewest<Play> plays_{10000};
 };
 
 }  // namespace platform

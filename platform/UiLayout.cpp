@@ -42,9 +42,10 @@ struct Walk {
     out.push_back(w);
   }
 
+  // Laying out changes no tree, so the children are read in place, without a snapshot.
   void children(GameObject& parent, const Box& box, const Placement& placement) {
-    for (GameObject* child : parent.children())
-      if (child->activeSelf()) widget(*child, box, placement);
+    for (std::size_t i = 0; i < parent.childCount(); ++i)
+      if (GameObject& child = parent.child(i); child.activeSelf()) widget(child, box, placement);
   }
 
   void widget(GameObject& object, const Box& parent, const Placement& parentPlacement) {
@@ -68,10 +69,15 @@ struct Walk {
   }
 };
 
-bool hasCanvasAbove(const GameObject& object) {
-  for (const GameObject* p = object.parent(); p; p = p->parent())
-    if (p->getComponent<Canvas>()) return true;
-  return false;
+// The shown, enabled canvases of the subtree that have no canvas above them, in tree order.
+// Below a canvas, enabled or not, there are only widgets, so the search stops there.
+void addTopCanvases(GameObject& object, std::vector<std::pair<Canvas*, GameObject*>>& out) {
+  if (!object.activeSelf()) return;
+  if (auto* canvas = object.getComponent<Canvas>()) {
+    if (canvas->enabled()) out.emplace_back(canvas, &object);
+    return;
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) addTopCanvases(object.child(i), out);
 }
 
 bool takesPresses(const GameObject& object) {
@@ -85,11 +91,7 @@ bool takesPresses(const GameObject& object) {
 
 std::vector<LaidOutWidget> layOutWidgets(Engine& engine, Vec2 screenSize) {
   std::vector<std::pair<Canvas*, GameObject*>> canvases;
-  engine.visitObjects(false, [&](GameObject& o) {
-    if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && !hasCanvasAbove(o))
-      canvases.emplace_back(c, &o);
-    return true;
-  });
+  for (GameObject* root : engine.liveRoots()) addTopCanvases(*root, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
     return a.first->sortOrder < b.first->sortOrder;
   });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "Recorder.h"
 #include "platform/Engine.h"
@@ -155,6 +156,42 @@ TEST(CallOrder, ComponentsEnabledDuringAFrameFirstRunInTheNext) {
   EXPECT_EQ(journal, (Journal{"Late:created", "Late:enabled"}));
   engine.step(kFrame);
   EXPECT_EQ(journal, (Journal{"Late:created", "Late:enabled", "Late:started", "Late:frame"}));
+}
+
+TEST(CallOrder, UpdatesRunInTheOrderComponentsWereLastEnabled) {
+  struct Still : platform::ComponentOf<Still> {};  // no onUpdate of its own
+  struct Hider : platform::ComponentOf<Hider> {
+    Journal* journal = nullptr;
+    GameObject* target = nullptr;
+    void onUpdate() override {
+      journal->push_back("H:frame");
+      if (target) std::exchange(target, nullptr)->setActive(false);
+    }
+  };
+  Journal journal;  // outlives the engine, whose teardown still writes to it
+  Engine engine;
+  GameObject& a = engine.create("A");
+  a.addComponent<Recorder>(journal);
+  for (int i = 0; i < 3; ++i) engine.create("Still").addComponent<Still>();
+  GameObject& h = engine.create("H");
+  auto& hider = h.addComponent<Hider>();
+  hider.journal = &journal;
+  GameObject& c = engine.create("C");
+  c.addComponent<Recorder>(journal);
+  hider.target = &c;
+  engine.step(kFrame);  // C is hidden after H and before its turn
+  journal.push_back("--");
+  a.setActive(false);
+  a.setActive(true);
+  c.setActive(true);
+  engine.step(kFrame);  // A now runs after H, C after A
+  journal.push_back("--");
+  h.setActive(false);
+  engine.step(kFrame);
+  EXPECT_EQ(journal,
+            (Journal{"A:created", "A:enabled", "C:created", "C:enabled", "A:started", "C:started",
+                     "A:frame", "H:frame", "C:disabled", "--", "A:disabled", "A:enabled",
+                     "C:enabled", "H:frame", "A:frame", "C:frame", "--", "A:frame", "C:frame"}));
 }
 
 }  // namespace
