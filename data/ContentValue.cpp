@@ -96,8 +96,11 @@ std::span<const ContentMember> ContentValue::members() const {
 }
 
 const ContentValue* ContentValue::find(std::string_view key) const {
+  // Most keys differ in length or in their first letter: those are told apart without memcmp.
   for (const ContentMember& member : members())
-    if (member.key == key) return &member.value;
+    if (member.key.size() == key.size() && (key.empty() || member.key[0] == key[0]) &&
+        member.key == key)
+      return &member.value;
   return nullptr;
 }
 
@@ -137,7 +140,7 @@ void* ContentArena::allocate(std::size_t bytes, std::size_t alignment) {
   // than a block holds gets a block of its own, and the current one stays in use.
   const std::size_t blockBytes = std::size_t{16 << 10} << std::min<std::size_t>(blocks_.size(), 6);
   const std::size_t size = bytes + alignment;
-  blocks_.push_back(std::make_unique<std::byte[]>(std::max(size, blockBytes)));
+  blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(size, blockBytes)));
   std::byte* block = blocks_.back().get();
   const std::size_t blockPad =
       (alignment - reinterpret_cast<std::uintptr_t>(block) % alignment) % alignment;

@@ -13,7 +13,9 @@
 // A raw string is the text between its quotes; unescape gives its value when it has escapes.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -218,19 +220,34 @@ class JsonScanner {
     const bool negative = *at_ == '-';
     if (negative) ++at_;
     if (!digit()) return false;
+    // The digits as one whole number while it is exact in a double, for the quick conversion.
+    std::uint64_t digits = 0;
+    int counted = 0, scale = 0;
+    const auto take = [&](bool fraction) {
+      for (; digit(); ++at_) {
+        if (counted < kExactDigits) {
+          digits = digits * 10 + static_cast<std::uint64_t>(*at_ - '0');
+          if (digits != 0) ++counted;
+          if (fraction) --scale;
+        } else {
+          counted = kExactDigits + 1;  // too many to be exact
+        }
+      }
+    };
     if (*at_ == '0')
       ++at_;
     else
-      skipDigits();
+      take(false);
     bool whole = true;
     if (at_ != end_ && *at_ == '.') {
       whole = false;
       ++at_;
       if (!digit()) return false;
-      skipDigits();
+      take(true);
     }
     if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
       whole = false;
+      counted = kExactDigits + 1;  // left to the full conversion
       ++at_;
       if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
       if (!digit()) return false;
@@ -247,7 +264,15 @@ class JsonScanner {
           return handler_.scalar(ContentValue::unsignedInteger(value), start);
       }
     }
-    const double value = toDouble(start);
+    double value = 0;
+    if (counted <= kExactDigits && -scale < static_cast<int>(std::size(kPowersOfTen))) {
+      // An exact whole number divided by an exact power of ten is rounded once, correctly,
+      // as the full conversion rounds it.
+      value = static_cast<double>(digits) / kPowersOfTen[-scale];
+      if (negative) value = -value;
+    } else {
+      value = toDouble(start);
+    }
     return std::isfinite(value) && handler_.scalar(ContentValue::floating(value), start);
   }
 
@@ -259,6 +284,12 @@ class JsonScanner {
     // Where the quick conversion is missing, or a number comes out too small for it.
     return std::strtod(std::string(start, at_).c_str(), nullptr);
   }
+
+  // Digits a double holds exactly (below 2^53), and the powers of ten it holds exactly.
+  static constexpr int kExactDigits = 15;
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
   const char* at_;
   const char* const end_;
