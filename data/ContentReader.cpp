@@ -499,18 +499,24 @@ bool ContentNode::expectObject(const std::string& what) const {
 bool ContentNode::has(const std::string& key) const { return value_->contains(key); }
 
 void ContentNode::markRead(const std::string& key) {
-  if (wasRead(key)) return;
+  if (allRead_) return;
   if (read_.empty()) read_.reserve(kFieldsOfANode);
   read_.push_back(key);
 }
 
-bool ContentNode::wasRead(std::string_view key) const {
-  return allRead_ || std::find(read_.begin(), read_.end(), key) != read_.end();
+bool ContentNode::wasRead(std::size_t member) const {
+  if (allRead_) return true;
+  if (member < kMarkedMembers) return (readMembers_ >> member) & 1;
+  const std::string_view key = value_->members()[member].key;
+  return std::find(read_.begin(), read_.end(), key) != read_.end();
 }
 
 const ContentValue* ContentNode::find(const std::string& key) {
   markRead(key);
-  return value_->find(key);
+  const std::size_t member = value_->indexOf(key);
+  if (member == value_->size()) return nullptr;
+  if (member < kMarkedMembers) readMembers_ |= std::uint64_t{1} << member;
+  return &value_->members()[member].value;
 }
 
 void ContentNode::wrongType(const std::string& key, const char* expected) const {
@@ -680,15 +686,21 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
 }
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
-  if (!value_->isObject() || allRead_) return;
+  const auto members = value_->members();
+  if (allRead_ || (members.size() <= kMarkedMembers &&
+                   readMembers_ == (members.size() == kMarkedMembers
+                                        ? ~std::uint64_t{0}
+                                        : (std::uint64_t{1} << members.size()) - 1)))
+    return;
   std::vector<std::string> sorted;
   std::string known;
-  for (const ContentMember& member : value_->members()) {
-    if (wasRead(member.key)) continue;
-    const std::string key(member.key);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (wasRead(i)) continue;
+    const std::string key(members[i].key);
     if (sorted.empty() && !read_.empty()) {
       sorted = read_;
       std::sort(sorted.begin(), sorted.end());
+      sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
       for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
     }
     const std::string suggestion = didYouMean(key, sorted, *faults_);

@@ -172,7 +172,7 @@ class ContentNode {
   const ContentValue* find(const std::string& key);
   ContentNode child(const ContentValue& value, std::string pointer) const;
   void markRead(const std::string& key);
-  bool wasRead(std::string_view key) const;
+  bool wasRead(std::size_t member) const;
   void wrongType(const std::string& key, const char* expected) const;
 
   const ContentValue* value_;
@@ -180,10 +180,13 @@ class ContentNode {
   std::string file_;
   std::string pointer_;
   ContentFaults* faults_;
-  // The field names asked for, in the order asked (a node has a few), unless every member
-  // was read at once; room for this many is made at the first.
+  // The field names asked for, in the order asked (a node has a few), for the message that
+  // lists them; room for this many is made at the first. The members asked for are marked by
+  // their place (those past the first 64 are looked up by name).
   static constexpr std::size_t kFieldsOfANode = 12;
+  static constexpr std::size_t kMarkedMembers = 64;
   std::vector<std::string> read_;
+  std::uint64_t readMembers_ = 0;
   bool allRead_ = false;
 };
 

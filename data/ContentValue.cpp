@@ -96,12 +96,18 @@ std::span<const ContentMember> ContentValue::members() const {
 }
 
 const ContentValue* ContentValue::find(std::string_view key) const {
+  const std::size_t at = indexOf(key);
+  return at == size() ? nullptr : &members_[at].value;
+}
+
+std::size_t ContentValue::indexOf(std::string_view key) const {
+  const auto all = members();
   // Most keys differ in length or in their first letter: those are told apart without memcmp.
-  for (const ContentMember& member : members())
-    if (member.key.size() == key.size() && (key.empty() || member.key[0] == key[0]) &&
-        member.key == key)
-      return &member.value;
-  return nullptr;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].key.size() == key.size() && (key.empty() || all[i].key[0] == key[0]) &&
+        all[i].key == key)
+      return i;
+  return all.size();
 }
 
 std::span<const ContentValue> ContentArena::copy(std::span<const ContentValue> values) {

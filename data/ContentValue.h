@@ -58,6 +58,8 @@ class ContentValue {
   std::span<const ContentMember> members() const;
   // An object's member of that name (the first, were there two), or null.
   const ContentValue* find(std::string_view key) const;
+  // The place of that member among members(), or size() when there is none.
+  std::size_t indexOf(std::string_view key) const;
   bool contains(std::string_view key) const { return find(key) != nullptr; }
 
  private:
