@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -346,13 +347,14 @@ class PointerLocator {
                  std::map<std::string, std::size_t>& lines)
       : text_(text), lines_(text), wanted_(wanted), found_(lines) {}
 
-  bool scalar(const ContentValue&, const char* at) { return value(at); }
-  bool string(std::string_view, bool, const char* at) { return value(at); }
+  bool scalar(const ContentValue&, const char* at) { return value(at), true; }
+  bool string(std::string_view, bool, const char* at) { return value(at), true; }
   bool openObject(const char* at) { return open(false, at); }
   bool openArray(const char* at) { return open(true, at); }
   bool closeObject() { return close(); }
   bool closeArray() { return close(); }
   bool key(std::string_view raw, bool escaped) {
+    if (!frames_.back().wanted) return true;
     pointer_.resize(frames_.back().length);
     if (escaped) {
       key_.resize(raw.size());
@@ -367,23 +369,30 @@ class PointerLocator {
   struct Frame {
     std::size_t length;  // of the container's own pointer
     bool array;
+    // Whether the container's pointer is wanted: no value in one that is not can be, since
+    // every parent of a wanted pointer is wanted too, so its pointers are not made.
+    bool wanted;
     std::size_t index = 0;
   };
 
+  // Whether the value's pointer is wanted.
   bool value(const char* at) {
-    if (!frames_.empty() && frames_.back().array) {
+    if (!frames_.empty()) {
       Frame& frame = frames_.back();
-      pointer_.resize(frame.length);
-      pointer_ += '/';
-      pointer_ += std::to_string(frame.index++);
+      if (!frame.wanted) return false;
+      if (frame.array) {
+        pointer_.resize(frame.length);
+        pointer_ += '/';
+        pointer_ += std::to_string(frame.index++);
+      }
     }
-    if (wanted_.count(pointer_))
-      found_.emplace(pointer_, lines_.lineOf(static_cast<std::size_t>(at - text_.data())));
+    if (!wanted_.count(pointer_)) return false;
+    found_.emplace(pointer_, lines_.lineOf(static_cast<std::size_t>(at - text_.data())));
     return true;
   }
   bool open(bool array, const char* at) {
-    value(at);
-    frames_.push_back({pointer_.size(), array});
+    const bool wanted = value(at);
+    frames_.push_back({pointer_.size(), array, wanted});
     return true;
   }
   bool close() {
@@ -433,13 +442,22 @@ std::map<std::string, std::size_t> linesOf(std::string_view text,
 }
 
 std::string childPointer(const std::string& pointer, std::string_view key) {
-  std::string child = pointer;
+  std::string child;
+  child.reserve(pointer.size() + key.size() + 1);
+  child += pointer;
   appendKey(child, key);
   return child;
 }
 
 std::string childPointer(const std::string& pointer, std::size_t index) {
-  return pointer + "/" + std::to_string(index);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  std::string child;
+  child.reserve(pointer.size() + 1 + static_cast<std::size_t>(end - digits));
+  child += pointer;
+  child += '/';
+  child.append(digits, end);
+  return child;
 }
 
 std::string describeJson(const ContentValue& value) {

@@ -146,7 +146,7 @@ void* ContentArena::allocate(std::size_t bytes, std::size_t alignment) {
   // than a block holds gets a block of its own, and the current one stays in use.
   const std::size_t blockBytes = std::size_t{16 << 10} << std::min<std::size_t>(blocks_.size(), 6);
   const std::size_t size = bytes + alignment;
-  blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(size, blockBytes)));
+  blocks_.emplace_back(new std::byte[std::max(size, blockBytes)]);  // left unwritten
   std::byte* block = blocks_.back().get();
   const std::size_t blockPad =
       (alignment - reinterpret_cast<std::uintptr_t>(block) % alignment) % alignment;

@@ -103,10 +103,13 @@ TEST(ContentFile, TheTextIsLeftAsItWasWhenTheQuickReaderRefusesIt) {
   EXPECT_EQ(text, before);
 }
 
-TEST(ContentFile, AKeyWrittenWithEscapesIsFoundOnItsLine) {
-  const std::string text = "{\n  \"a\": {\n    \"b\\u002fc\": [\n      0, 1]}}";
-  EXPECT_THAT(data::linesOf(text, {"/a/b~1c/1"}),
-              ::testing::ElementsAre(std::pair{std::string("/a/b~1c/1"), 4u}));
+TEST(ContentFile, AKeyWrittenWithEscapesIsFoundOnItsLinePastPartsNotAskedAbout) {
+  const std::string text =
+      "{\n  \"skip\": {\"a\": [1, {\"b\\u002fc\": [0, 1]}]},\n  \"a\": {\n    "
+      "\"b\\u002fc\": [\n      0, 1]}}";
+  EXPECT_THAT(data::linesOf(text, {"/a/b~1c/1", "/a/b~1c/2"}),
+              ::testing::ElementsAre(std::pair{std::string("/a/b~1c/1"), 5u},
+                                     std::pair{std::string("/a/b~1c/2"), 4u}));
 }
 
 }  // namespace
