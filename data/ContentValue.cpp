@@ -7,54 +7,47 @@
 
 namespace data {
 
+ContentValue::ContentValue(Kind kind, std::size_t size)
+    : kind_(kind), size_(static_cast<std::uint32_t>(size)) {}
+
 ContentValue ContentValue::boolean(bool value) {
-  ContentValue v;
-  v.kind_ = Kind::Boolean;
+  ContentValue v(Kind::Boolean, 0);
   v.boolean_ = value;
   return v;
 }
 
 ContentValue ContentValue::integer(std::int64_t value) {
-  ContentValue v;
-  v.kind_ = Kind::Integer;
+  ContentValue v(Kind::Integer, 0);
   v.integer_ = value;
   return v;
 }
 
 ContentValue ContentValue::unsignedInteger(std::uint64_t value) {
-  ContentValue v;
-  v.kind_ = Kind::Unsigned;
+  ContentValue v(Kind::Unsigned, 0);
   v.unsigned_ = value;
   return v;
 }
 
 ContentValue ContentValue::floating(double value) {
-  ContentValue v;
-  v.kind_ = Kind::Float;
+  ContentValue v(Kind::Float, 0);
   v.float_ = value;
   return v;
 }
 
 ContentValue ContentValue::string(std::string_view text) {
-  ContentValue v;
-  v.kind_ = Kind::String;
-  v.size_ = static_cast<std::uint32_t>(text.size());
+  ContentValue v(Kind::String, text.size());
   v.string_ = text.data();
   return v;
 }
 
 ContentValue ContentValue::array(std::span<const ContentValue> elements) {
-  ContentValue v;
-  v.kind_ = Kind::Array;
-  v.size_ = static_cast<std::uint32_t>(elements.size());
+  ContentValue v(Kind::Array, elements.size());
   v.elements_ = elements.data();
   return v;
 }
 
 ContentValue ContentValue::object(std::span<const ContentMember> members) {
-  ContentValue v;
-  v.kind_ = Kind::Object;
-  v.size_ = static_cast<std::uint32_t>(members.size());
+  ContentValue v(Kind::Object, members.size());
   v.members_ = members.data();
   return v;
 }

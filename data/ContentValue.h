@@ -63,6 +63,8 @@ class ContentValue {
   bool contains(std::string_view key) const { return find(key) != nullptr; }
 
  private:
+  ContentValue(Kind kind, std::size_t size);
+
   Kind kind_ = Kind::Null;
   std::uint32_t size_ = 0;  // of a string, array or object
   union {
