@@ -46,7 +46,7 @@ std::optional<E> readEnum(ContentNode& node, const std::string& key, bool requir
     return std::nullopt;
   }
   const std::string name = node.text(key);
-  if (!node.json().at(key).is_string()) return std::nullopt;
+  if (!node.json().find(key)->isString()) return std::nullopt;
   if (auto value = parse(name)) return value;
   NearestWord nearest(name, node.faults());
   for (std::size_t at = 0; at < members.size();) {
@@ -129,7 +129,7 @@ class PackReader {
 
   // The parsed contents of a file of the pack, or nullopt (with a fault unless an optional
   // file is absent). Only regular files are opened: a pipe would block, a device never end.
-  std::optional<ContentJson> parseFile(const std::string& name, bool required) {
+  std::optional<ContentDocument> parseFile(const std::string& name, bool required) {
     const fs::path path = fs::path(dir_) / name;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -146,6 +146,8 @@ class PackReader {
       problem = error ? "cannot be read: " + error.message()
                       : "is " + std::to_string(size >> 20) + " MiB; content files are at most " +
                             std::to_string(kMaxFileBytes >> 20) + " MiB";
+    } else {
+      text_.reserve(size);
     }
     if (status.type() == fs::file_type::not_found || !problem.empty()) {
       sources_.unreadableFiles.insert(name);
@@ -157,13 +159,12 @@ class PackReader {
       faults_.add(name, "", std::string("cannot be opened: ") + std::strerror(errno));
       return std::nullopt;
     }
-    auto root = parseContentJson(text_, name, faults_);
+    auto root = parseContentFile(text_, name, faults_);
     if (!root) sources_.unreadableFiles.insert(name);
     return root;
   }
 
-  // Reads a file into text, whose room is kept from file to file: freeing a big block makes
-  // the allocator sweep every small one freed before it.
+  // Reads a file into text.
   static bool readText(const fs::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) return false;
@@ -202,17 +203,17 @@ class PackReader {
   // Hands the root of a file of the pack to read, when it parses.
   template <class Read>
   void withFile(const std::string& name, Read&& read, bool required = false) {
-    if (auto root = parseFile(name, required)) {
-      ContentNode node(*root, name, "", faults_);
+    if (auto document = parseFile(name, required)) {
+      ContentNode node(document->root(), name, "", faults_);
       read(node);
     }
   }
 
   // Templates may extend templates of other files, so every file is parsed first.
   void readTemplates() {
-    std::vector<std::pair<std::string, ContentJson>> files;
+    std::vector<std::pair<std::string, ContentDocument>> files;
     for (const auto& name : filesIn("templates"))
-      if (auto root = parseFile(name, false)) files.emplace_back(name, std::move(*root));
+      if (auto document = parseFile(name, false)) files.emplace_back(name, std::move(*document));
     auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
     sources_.templateFiles = std::move(built.files);
     sources_.extendedTemplates = std::move(built.extended);
@@ -257,11 +258,11 @@ class PackReader {
   std::vector<platform::GameObject*> templateList(ContentNode& node, const std::string& key) {
     std::vector<platform::GameObject*> out;
     for (auto& element : node.elements(key)) {
-      if (!element.json().is_string() || element.json().get<std::string>().empty()) {
+      if (!element.json().isString() || element.json().asString().empty()) {
         element.fault("expected a template name, found " + describeJson(element.json()));
         continue;
       }
-      const std::string name = element.json().get<std::string>();
+      const std::string name(element.json().asString());
       if (platform::GameObject* found = pack_->templateNamed(name))
         out.push_back(found);
       else
@@ -273,9 +274,9 @@ class PackReader {
   void readTexts(ContentNode& root) {
     if (!root.expectObject("the string table (key -> text)")) return;
     for (auto& [key, text] : root.members()) {
-      if (text.json().is_string()) {
-        pack_->texts[key] = text.json().get<std::string>();
-      } else if (text.json().is_object()) {  // a counted text: its plural forms
+      if (text.json().isString()) {
+        pack_->texts[key] = text.json().asString();
+      } else if (text.json().isObject()) {  // a counted text: its plural forms
         const auto one = text.requiredText("one");
         const auto other = text.requiredText("other");
         text.rejectUnknownFields("a counted text (its plural forms)");
@@ -290,7 +291,7 @@ class PackReader {
   }
 
   void readItems(ContentNode& root) {
-    if (!root.json().is_array()) {
+    if (!root.json().isArray()) {
       root.fault("expected an array of items, found " + describeJson(root.json()));
       return;
     }
@@ -416,11 +417,11 @@ class PackReader {
     std::vector<const Chapter*> out;
     if (!root.has(key)) root.fieldFault(key, "missing: expected an array of chapter names");
     for (auto& element : root.elements(key)) {
-      if (!element.json().is_string()) {
+      if (!element.json().isString()) {
         element.fault("expected a chapter name, found " + describeJson(element.json()));
         continue;
       }
-      const std::string name = element.json().get<std::string>();
+      const std::string name(element.json().asString());
       const std::string file = "chapters/" + name + ".json";
       if (auto chapter = chaptersByName_.find(name); chapter != chaptersByName_.end()) {
         out.push_back(chapter->second);
@@ -511,7 +512,7 @@ class PackReader {
   ContentFaults faults_;
   ContentSources sources_;
   std::string unreadableTemplatesNote_;
-  std::string text_;  // of the file being read
+  std::string text_;  // of the file being read, until its document takes it
   // The records read so far by name, so that looking names up stays linear in the pack.
   std::unordered_map<std::string, const CharacterItem*> itemsByName_;
   std::unordered_map<std::string, const Chapter*> chaptersByName_;

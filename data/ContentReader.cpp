@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "data/JsonScanner.h"
 
 namespace data {
 
@@ -122,39 +126,50 @@ void appendKey(std::string& pointer, std::string_view key) {
   }
 }
 
-// The line of the last character the parser has read but one (after a number it has read the
-// character that ends it, which may be a line break), counted as it goes: the text is
-// scanned once.
+// Lines counted as the text is read, once: the line of an offset, asked in increasing order.
 class LineCounter {
  public:
-  LineCounter(std::string_view text, const char* const* readUpTo)
-      : text_(text), readUpTo_(readUpTo) {}
+  explicit LineCounter(std::string_view text) : text_(text) {}
 
-  std::size_t reached() {
-    const auto read = static_cast<std::size_t>(*readUpTo_ - text_.data());
-    const std::size_t upTo = read > 0 ? read - 1 : 0;
-    for (; counted_ < upTo && counted_ < text_.size(); ++counted_)
+  std::size_t lineOf(std::size_t offset) {
+    for (; counted_ < offset && counted_ < text_.size(); ++counted_)
       if (text_[counted_] == '\n') ++line_;
     return line_;
   }
 
  private:
   std::string_view text_;
-  const char* const* readUpTo_;
   std::size_t counted_ = 0;
   std::size_t line_ = 1;
 };
 
-// Builds the value of a content file while the parser reads it, catching what a finished
-// value cannot show: a key given twice, and nesting past kMaxJsonDepth. Untracked, it stops at
-// the first fault instead of reporting it (the file is read again, tracked, for the message
-// and its line).
+// The line of the last character nlohmann's parser has read but one (after a number it has
+// read the character that ends it, which may be a line break).
+class ReadLine {
+ public:
+  ReadLine(std::string_view text, const char* const* readUpTo)
+      : lines_(text), begin_(text.data()), readUpTo_(readUpTo) {}
+
+  std::size_t reached() {
+    const auto read = static_cast<std::size_t>(*readUpTo_ - begin_);
+    return lines_.lineOf(read > 0 ? read - 1 : 0);
+  }
+
+ private:
+  LineCounter lines_;
+  const char* begin_;
+  const char* const* readUpTo_;
+};
+
+// Builds the value of a file that JsonScanner refused while nlohmann's parser reads it, for
+// its faults: text that is not JSON, a key given twice, and nesting past kMaxJsonDepth, each
+// with its place and line.
 class ContentJsonBuilder {
  public:
   using Json = ContentJson;
   ContentJsonBuilder(std::string_view text, const char* const* readUpTo, const std::string& file,
-                     ContentFaults& faults, bool tracked)
-      : lines_(text, readUpTo), file_(file), faults_(faults), tracked_(tracked) {}
+                     ContentFaults& faults)
+      : lines_(text, readUpTo), file_(file), faults_(faults) {}
 
   Json& root() { return root_; }
 
@@ -176,7 +191,6 @@ class ContentJsonBuilder {
     frame.duplicate = isKnown(frame, key);
     frame.key = std::move(key);
     if (!frame.duplicate) return true;
-    if (!tracked_) return false;
     faults_.add(file_, pointerTo(frames_.size()),
                 "the key \"" + frame.key + "\" is given twice in this object (again on line " +
                     std::to_string(lines_.reached()) +
@@ -190,7 +204,6 @@ class ContentJsonBuilder {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    if (!tracked_) return false;
     std::string what = e.what();
     if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != what.npos)
       what = what.substr(end + 2);
@@ -250,7 +263,6 @@ class ContentJsonBuilder {
 
   bool open(Json&& container) {
     if (frames_.size() >= kMaxJsonDepth) {
-      if (!tracked_) return false;
       faults_.add(file_, pointerTo(frames_.size()),
                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
                       std::to_string(lines_.reached()) + "); the file is not read further");
@@ -296,10 +308,9 @@ class ContentJsonBuilder {
     return pointer;
   }
 
-  LineCounter lines_;
+  ReadLine lines_;
   const std::string& file_;
   ContentFaults& faults_;
-  bool tracked_;
   Json root_;
   std::vector<Frame> frames_;
 };
@@ -329,54 +340,59 @@ struct TrackedChars {
   bool operator!=(const TrackedChars& other) const { return at != other.at; }
 };
 
-// Notes the line where each wanted pointer's value begins, as the parser reads the text.
+// Notes the line where each wanted pointer's value begins, as JsonScanner reads the text.
 class PointerLocator {
  public:
-  using Json = ContentJson;
-  PointerLocator(std::string_view text, const char* const* readUpTo,
-                 const std::set<std::string>& wanted, std::map<std::string, std::size_t>& lines)
-      : lines_(text, readUpTo), wanted_(wanted), found_(lines) {}
+  PointerLocator(std::string_view text, const std::set<std::string>& wanted,
+                 std::map<std::string, std::size_t>& lines)
+      : text_(text), lines_(text), wanted_(wanted), found_(lines) {}
 
-  bool null() { return value(); }
-  bool boolean(bool) { return value(); }
-  bool number_integer(Json::number_integer_t) { return value(); }
-  bool number_unsigned(Json::number_unsigned_t) { return value(); }
-  bool number_float(Json::number_float_t, const Json::string_t&) { return value(); }
-  bool string(Json::string_t&) { return value(); }
-  bool binary(Json::binary_t&) { return value(); }
-  bool start_object(std::size_t) { return open(false); }
-  bool start_array(std::size_t) { return open(true); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-  bool key(Json::string_t& key) {
+  bool scalar(const ContentValue&, const char* at) { return value(at), true; }
+  bool string(std::string_view, bool, const char* at) { return value(at), true; }
+  bool openObject(const char* at) { return open(false, at); }
+  bool openArray(const char* at) { return open(true, at); }
+  bool closeObject() { return close(); }
+  bool closeArray() { return close(); }
+  bool key(std::string_view raw, bool escaped) {
+    if (!frames_.back().wanted) return true;
     pointer_.resize(frames_.back().length);
-    appendKey(pointer_, key);
+    if (escaped) {
+      key_.resize(raw.size());
+      key_.resize(unescapeJson(raw, key_.data()));
+      raw = key_;
+    }
+    appendKey(pointer_, raw);
     return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
   }
 
  private:
   struct Frame {
     std::size_t length;  // of the container's own pointer
     bool array;
+    // Whether the container's pointer is wanted: no value in one that is not can be, since
+    // every parent of a wanted pointer is wanted too, so its pointers are not made.
+    bool wanted;
     std::size_t index = 0;
   };
 
-  bool value() {
-    if (!frames_.empty() && frames_.back().array) {
+  // Whether the value's pointer is wanted.
+  bool value(const char* at) {
+    if (!frames_.empty()) {
       Frame& frame = frames_.back();
-      pointer_.resize(frame.length);
-      pointer_ += '/';
-      pointer_ += std::to_string(frame.index++);
+      if (!frame.wanted) return false;
+      if (frame.array) {
+        pointer_.resize(frame.length);
+        pointer_ += '/';
+        pointer_ += std::to_string(frame.index++);
+      }
     }
-    if (wanted_.count(pointer_)) found_.emplace(pointer_, lines_.reached());
+    if (!wanted_.count(pointer_)) return false;
+    found_.emplace(pointer_, lines_.lineOf(static_cast<std::size_t>(at - text_.data())));
     return true;
   }
-  bool open(bool array) {
-    value();
-    frames_.push_back({pointer_.size(), array});
+  bool open(bool array, const char* at) {
+    const bool wanted = value(at);
+    frames_.push_back({pointer_.size(), array, wanted});
     return true;
   }
   bool close() {
@@ -385,28 +401,26 @@ class PointerLocator {
     return true;
   }
 
+  std::string_view text_;
   LineCounter lines_;
   const std::set<std::string>& wanted_;
   std::map<std::string, std::size_t>& found_;
   std::vector<Frame> frames_;
   std::string pointer_;
+  std::string key_;
 };
 
 }  // namespace
 
-std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
-                                            ContentFaults& faults) {
-  // A sound file is read straight; one with a fault again, counting lines for the messages.
+std::optional<ContentDocument> parseContentFile(std::string& text, const std::string& file,
+                                                ContentFaults& faults) {
+  if (auto document = ContentDocument::parse(text, kMaxJsonDepth)) return document;
+  // Read again, counting lines, for the messages; a file that is only unusual is kept.
   const char* readUpTo = text.data();
-  {
-    ContentJsonBuilder builder(text, &readUpTo, file, faults, false);
-    if (ContentJson::sax_parse(text.data(), text.data() + text.size(), &builder))
-      return std::move(builder.root());
-  }
-  ContentJsonBuilder builder(text, &readUpTo, file, faults, true);
+  ContentJsonBuilder builder(text, &readUpTo, file, faults);
   const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
   if (!ContentJson::sax_parse(begin, end, &builder)) return std::nullopt;
-  return std::move(builder.root());
+  return ContentDocument::of(builder.root());
 }
 
 std::map<std::string, std::size_t> linesOf(std::string_view text,
@@ -415,10 +429,8 @@ std::map<std::string, std::size_t> linesOf(std::string_view text,
   for (std::string pointer : pointers)
     while (wanted.insert(pointer).second && !pointer.empty()) pointer.erase(pointer.rfind('/'));
   std::map<std::string, std::size_t> found;
-  const char* readUpTo = text.data();
-  PointerLocator locator(text, &readUpTo, wanted, found);
-  const TrackedChars begin{text.data(), &readUpTo}, end{text.data() + text.size(), &readUpTo};
-  ContentJson::sax_parse(begin, end, &locator);
+  PointerLocator locator(text, wanted, found);
+  JsonScanner<PointerLocator>(text, kMaxJsonDepth, locator).scan();
   std::map<std::string, std::size_t> lines;
   for (const auto& pointer : pointers) {
     std::string at = pointer;
@@ -429,40 +441,66 @@ std::map<std::string, std::size_t> linesOf(std::string_view text,
   return lines;
 }
 
-std::string childPointer(const std::string& pointer, const std::string& key) {
-  std::string child = pointer;
+std::string childPointer(const std::string& pointer, std::string_view key) {
+  std::string child;
+  child.reserve(pointer.size() + key.size() + 1);
+  child += pointer;
   appendKey(child, key);
   return child;
 }
 
 std::string childPointer(const std::string& pointer, std::size_t index) {
-  return pointer + "/" + std::to_string(index);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  std::string child;
+  child.reserve(pointer.size() + 1 + static_cast<std::size_t>(end - digits));
+  child += pointer;
+  child += '/';
+  child.append(digits, end);
+  return child;
 }
 
-std::string describeJson(const ContentJson& value) {
-  switch (value.type()) {
-    case ContentJson::value_t::object:
+std::string describeJson(const ContentValue& value) {
+  using Kind = ContentValue::Kind;
+  switch (value.kind()) {
+    case Kind::Object:
       return "an object";
-    case ContentJson::value_t::array:
+    case Kind::Array:
       return "an array";
-    case ContentJson::value_t::string:
-      return "the string " + value.dump();
-    case ContentJson::value_t::boolean:
-      return value.get<bool>() ? "true" : "false";
-    case ContentJson::value_t::number_integer:
-    case ContentJson::value_t::number_unsigned:
-    case ContentJson::value_t::number_float:
-      return "the number " + value.dump();
-    case ContentJson::value_t::null:
-      return "null";
-    default:
-      return "a value of another kind";
+    case Kind::String:
+      return "the string " + ContentJson(std::string(value.asString())).dump();
+    case Kind::Boolean:
+      return value.asBoolean() ? "true" : "false";
+    case Kind::Integer:
+      return "the number " + ContentJson(value.asInteger()).dump();
+    case Kind::Unsigned:
+      return "the number " + ContentJson(value.asUnsigned()).dump();
+    case Kind::Float:
+      return "the number " + ContentJson(value.asDouble()).dump();
+    case Kind::Null:
+      break;
   }
+  return "null";
 }
 
-ContentNode::ContentNode(const ContentJson& value, std::string file, std::string pointer,
+ContentNode::ContentNode(const ContentValue& value, std::string file, std::string pointer,
                          ContentFaults& faults)
     : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), faults_(&faults) {}
+
+ContentNode::ContentNode(const ContentJson& json, std::string file, std::string pointer,
+                         ContentFaults& faults)
+    : copy_(std::make_shared<const ContentDocument>(ContentDocument::of(json))),
+      file_(std::move(file)),
+      pointer_(std::move(pointer)),
+      faults_(&faults) {
+  value_ = &copy_->root();
+}
+
+ContentNode ContentNode::child(const ContentValue& value, std::string pointer) const {
+  ContentNode node(value, file_, std::move(pointer), *faults_);
+  node.copy_ = copy_;
+  return node;
+}
 
 void ContentNode::fault(const std::string& what) const { faults_->add(file_, pointer_, what); }
 
@@ -471,40 +509,43 @@ void ContentNode::fieldFault(const std::string& key, const std::string& what) co
 }
 
 bool ContentNode::expectObject(const std::string& what) const {
-  if (value_->is_object()) return true;
+  if (value_->isObject()) return true;
   fault("expected " + what + " (an object), found " + describeJson(*value_));
   return false;
 }
 
-bool ContentNode::has(const std::string& key) const {
-  return value_->is_object() && value_->contains(key);
-}
+bool ContentNode::has(const std::string& key) const { return value_->contains(key); }
 
 void ContentNode::markRead(const std::string& key) {
-  if (wasRead(key)) return;
+  if (allRead_) return;
   if (read_.empty()) read_.reserve(kFieldsOfANode);
   read_.push_back(key);
 }
 
-bool ContentNode::wasRead(const std::string& key) const {
-  return allRead_ || std::find(read_.begin(), read_.end(), key) != read_.end();
+bool ContentNode::wasRead(std::size_t member) const {
+  if (allRead_) return true;
+  if (member < kMarkedMembers) return (readMembers_ >> member) & 1;
+  const std::string_view key = value_->members()[member].key;
+  return std::find(read_.begin(), read_.end(), key) != read_.end();
 }
 
-const ContentJson* ContentNode::find(const std::string& key) {
+const ContentValue* ContentNode::find(const std::string& key) {
   markRead(key);
-  if (!value_->is_object()) return nullptr;
-  auto it = value_->find(key);
-  return it == value_->end() ? nullptr : &*it;
+  const std::size_t member = value_->indexOf(key);
+  if (member == value_->size()) return nullptr;
+  if (member < kMarkedMembers) readMembers_ |= std::uint64_t{1} << member;
+  return &value_->members()[member].value;
 }
 
 void ContentNode::wrongType(const std::string& key, const char* expected) const {
-  fieldFault(key, std::string("expected ") + expected + ", found " + describeJson(value_->at(key)));
+  fieldFault(key,
+             std::string("expected ") + expected + ", found " + describeJson(*value_->find(key)));
 }
 
 bool ContentNode::boolean(const std::string& key, bool fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
-  if (v->is_boolean()) return v->get<bool>();
+  if (v->isBoolean()) return v->asBoolean();
   wrongType(key, "true or false");
   return fallback;
 }
@@ -512,9 +553,9 @@ bool ContentNode::boolean(const std::string& key, bool fallback) {
 namespace {
 
 // A JSON number that is a whole number in the 32-bit range.
-std::optional<std::int32_t> wholeNumber(const ContentJson& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = v.get<double>();
+std::optional<std::int32_t> wholeNumber(const ContentValue& v) {
+  if (!v.isNumber()) return std::nullopt;
+  const double d = v.asDouble();
   if (std::floor(d) != d || d < std::numeric_limits<std::int32_t>::min() ||
       d > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
@@ -524,7 +565,7 @@ std::optional<std::int32_t> wholeNumber(const ContentJson& v) {
 }  // namespace
 
 std::int32_t ContentNode::integer(const std::string& key, std::int32_t fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
   if (auto whole = wholeNumber(*v)) return *whole;
   wrongType(key, "a whole number");
@@ -532,56 +573,58 @@ std::int32_t ContentNode::integer(const std::string& key, std::int32_t fallback)
 }
 
 std::optional<std::int32_t> ContentNode::requiredInteger(const std::string& key) {
-  if (!find(key)) {
+  const ContentValue* v = find(key);
+  if (!v) {
     fieldFault(key, "missing: expected a whole number");
     return std::nullopt;
   }
-  if (auto whole = wholeNumber(*find(key))) return whole;
+  if (auto whole = wholeNumber(*v)) return whole;
   wrongType(key, "a whole number");
   return std::nullopt;
 }
 
 float ContentNode::number(const std::string& key, float fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
-  if (v->is_number()) return v->get<float>();
+  if (v->isNumber()) return v->asFloat();
   wrongType(key, "a number");
   return fallback;
 }
 
 std::string ContentNode::text(const std::string& key, const std::string& fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
-  if (v->is_string()) return v->get<std::string>();
+  if (v->isString()) return std::string(v->asString());
   wrongType(key, "a string");
   return fallback;
 }
 
 std::optional<std::string> ContentNode::requiredText(const std::string& key) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) {
     fieldFault(key, "missing: expected a string");
     return std::nullopt;
   }
-  if (!v->is_string() || v->get<std::string>().empty()) {
+  if (!v->isString() || v->asString().empty()) {
     wrongType(key, "a string that is not empty");
     return std::nullopt;
   }
-  return v->get<std::string>();
+  return std::string(v->asString());
 }
 
 std::vector<std::string> ContentNode::texts(const std::string& key) {
   std::vector<std::string> out;
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return out;
-  if (!v->is_array()) {
+  if (!v->isArray()) {
     wrongType(key, "an array of strings");
     return out;
   }
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    const ContentJson& element = (*v)[i];
-    if (element.is_string())
-      out.push_back(element.get<std::string>());
+  const auto elements = v->elements();
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const ContentValue& element = elements[i];
+    if (element.isString())
+      out.emplace_back(element.asString());
     else
       faults_->add(file_, childPointer(childPointer(pointer_, key), i),
                    "expected a string, found " + describeJson(element));
@@ -592,12 +635,13 @@ std::vector<std::string> ContentNode::texts(const std::string& key) {
 namespace {
 
 // The numbers of an array of exactly count numbers (at most four), or nullopt.
-std::optional<std::array<float, 4>> numbers(const ContentJson& v, std::size_t count) {
-  if (!v.is_array() || v.size() != count) return std::nullopt;
+std::optional<std::array<float, 4>> numbers(const ContentValue& v, std::size_t count) {
+  const auto elements = v.elements();
+  if (!v.isArray() || elements.size() != count) return std::nullopt;
   std::array<float, 4> out{};
   for (std::size_t i = 0; i < count; ++i) {
-    if (!v[i].is_number()) return std::nullopt;
-    out[i] = v[i].get<float>();
+    if (!elements[i].isNumber()) return std::nullopt;
+    out[i] = elements[i].asFloat();
   }
   return out;
 }
@@ -605,7 +649,7 @@ std::optional<std::array<float, 4>> numbers(const ContentJson& v, std::size_t co
 }  // namespace
 
 platform::Vec3 ContentNode::vec3(const std::string& key, platform::Vec3 fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
   if (auto n = numbers(*v, 3)) return {(*n)[0], (*n)[1], (*n)[2]};
   wrongType(key, "an array of 3 numbers");
@@ -613,7 +657,7 @@ platform::Vec3 ContentNode::vec3(const std::string& key, platform::Vec3 fallback
 }
 
 platform::Color ContentNode::color(const std::string& key, platform::Color fallback) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return fallback;
   if (auto n = numbers(*v, 4)) return {(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
   wrongType(key, "an array of 4 numbers from 0 to 1 (r, g, b, a)");
@@ -621,15 +665,15 @@ platform::Color ContentNode::color(const std::string& key, platform::Color fallb
 }
 
 std::optional<ContentNode> ContentNode::field(const std::string& key) {
-  const ContentJson* v = find(key);
+  const ContentValue* v = find(key);
   if (!v) return std::nullopt;
-  return ContentNode(*v, file_, childPointer(pointer_, key), *faults_);
+  return child(*v, childPointer(pointer_, key));
 }
 
 std::vector<ContentNode> ContentNode::elements(const std::string& key) {
   auto node = field(key);
   if (!node) return {};
-  if (!node->json().is_array()) {
+  if (!node->json().isArray()) {
     wrongType(key, "an array");
     return {};
   }
@@ -638,39 +682,47 @@ std::vector<ContentNode> ContentNode::elements(const std::string& key) {
 
 std::vector<ContentNode> ContentNode::elements() {
   std::vector<ContentNode> out;
-  if (!value_->is_array()) return out;
-  out.reserve(value_->size());
-  for (std::size_t i = 0; i < value_->size(); ++i)
-    out.emplace_back((*value_)[i], file_, childPointer(pointer_, i), *faults_);
+  const auto elements = value_->elements();
+  out.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    out.push_back(child(elements[i], childPointer(pointer_, i)));
   return out;
 }
 
 std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
   std::vector<std::pair<std::string, ContentNode>> out;
-  if (!value_->is_object()) return out;
+  if (!value_->isObject()) return out;
   allRead_ = true;
   read_.clear();
   out.reserve(value_->size());
-  for (auto it = value_->begin(); it != value_->end(); ++it) {
-    out.emplace_back(it.key(),
-                     ContentNode(it.value(), file_, childPointer(pointer_, it.key()), *faults_));
+  for (const ContentMember& member : value_->members()) {
+    std::string key(member.key);
+    std::string pointer = childPointer(pointer_, key);
+    out.emplace_back(std::move(key), child(member.value, std::move(pointer)));
   }
   return out;
 }
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {
-  if (!value_->is_object() || allRead_) return;
+  const auto members = value_->members();
+  if (allRead_ || (members.size() <= kMarkedMembers &&
+                   readMembers_ == (members.size() == kMarkedMembers
+                                        ? ~std::uint64_t{0}
+                                        : (std::uint64_t{1} << members.size()) - 1)))
+    return;
   std::vector<std::string> sorted;
   std::string known;
-  for (auto it = value_->begin(); it != value_->end(); ++it) {
-    if (wasRead(it.key())) continue;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (wasRead(i)) continue;
+    const std::string key(members[i].key);
     if (sorted.empty() && !read_.empty()) {
       sorted = read_;
       std::sort(sorted.begin(), sorted.end());
+      sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
       for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
     }
-    const std::string suggestion = didYouMean(it.key(), sorted, *faults_);
-    fieldFault(it.key(),
+    const std::string suggestion = didYouMean(key, sorted, *faults_);
+    fieldFault(key,
                "unknown field of " + what +
                    (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
   }

@@ -6,7 +6,7 @@
 // Component builders (TemplateComponents.h) read their fields through a ContentNode too.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "data/ContentError.h"
+#include "data/ContentValue.h"
 #include "platform/Color.h"
 #include "platform/Math.h"
 
 namespace data {
-
-// Objects keep their file order (children of a template, for one).
-using ContentJson = nlohmann::ordered_json;
 
 // Files nested deeper than this are refused before anything walks them (the pack's own files
 // need fewer than 20 levels).
@@ -108,17 +106,18 @@ std::string didYouMean(std::string_view word, const Range& candidates, ContentFa
 std::map<std::string, std::size_t> linesOf(std::string_view text,
                                            const std::set<std::string>& pointers);
 
-// Parses a content file's text. Reports, as errors of file: text that is not JSON, a key given
-// twice in one object (the first is kept), and nesting deeper than kMaxJsonDepth. Returns
-// nullopt when the text cannot be used at all.
-std::optional<ContentJson> parseContentJson(std::string_view text, const std::string& file,
-                                            ContentFaults& faults);
+// Parses a content file's text, which the document takes when it can be used. Reports, as
+// errors of file: text that is not JSON, a key given twice in one object (the first is kept),
+// and nesting deeper than kMaxJsonDepth. Returns nullopt when the text cannot be used at all.
+// Objects keep their file order (children of a template, for one).
+std::optional<ContentDocument> parseContentFile(std::string& text, const std::string& file,
+                                                ContentFaults& faults);
 
 // The JSON pointer of key under pointer, with '~' and '/' escaped as the format asks.
-std::string childPointer(const std::string& pointer, const std::string& key);
+std::string childPointer(const std::string& pointer, std::string_view key);
 std::string childPointer(const std::string& pointer, std::size_t index);
 // "an object", "a string", "a whole number", ... for messages of the form "expected X, found Y".
-std::string describeJson(const ContentJson& value);
+std::string describeJson(const ContentValue& value);
 
 // One value of a content file. Every field name asked for, present or not, counts as known;
 // rejectUnknownFields then reports the rest, which catches misspelt field names.
@@ -126,10 +125,13 @@ std::string describeJson(const ContentJson& value);
 // when it has the wrong type (after recording the fault), so reading goes on.
 class ContentNode {
  public:
-  ContentNode(const ContentJson& value, std::string file, std::string pointer,
+  ContentNode(const ContentValue& value, std::string file, std::string pointer,
+              ContentFaults& faults);
+  // Over JSON made in code: the node and the nodes read from it keep a copy.
+  ContentNode(const ContentJson& json, std::string file, std::string pointer,
               ContentFaults& faults);
 
-  const ContentJson& json() const { return *value_; }
+  const ContentValue& json() const { return *value_; }
   const std::string& file() const { return file_; }
   const std::string& pointer() const { return pointer_; }
   ContentFaults& faults() const { return *faults_; }
@@ -167,19 +169,24 @@ class ContentNode {
   void rejectUnknownFields(const std::string& what) const;
 
  private:
-  const ContentJson* find(const std::string& key);
+  const ContentValue* find(const std::string& key);
+  ContentNode child(const ContentValue& value, std::string pointer) const;
   void markRead(const std::string& key);
-  bool wasRead(const std::string& key) const;
+  bool wasRead(std::size_t member) const;
   void wrongType(const std::string& key, const char* expected) const;
 
-  const ContentJson* value_;
+  const ContentValue* value_;
+  std::shared_ptr<const ContentDocument> copy_;  // of JSON made in code
   std::string file_;
   std::string pointer_;
   ContentFaults* faults_;
-  // The field names asked for, in the order asked (a node has a few), unless every member
-  // was read at once; room for this many is made at the first.
+  // The field names asked for, in the order asked (a node has a few), for the message that
+  // lists them; room for this many is made at the first. The members asked for are marked by
+  // their place (those past the first 64 are looked up by name).
   static constexpr std::size_t kFieldsOfANode = 12;
+  static constexpr std::size_t kMarkedMembers = 64;
   std::vector<std::string> read_;
+  std::uint64_t readMembers_ = 0;
   bool allRead_ = false;
 };
 

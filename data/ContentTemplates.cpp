@@ -87,16 +87,18 @@ void buildTemplateNode(platform::Engine& engine, platform::GameObject& object, C
 }
 
 BuiltTemplates buildTemplateFiles(platform::Engine& engine,
-                                  const std::vector<std::pair<std::string, ContentJson>>& files,
+                                  const std::vector<std::pair<std::string, ContentDocument>>& files,
                                   const TemplateComponents& components, TemplateMap& templates,
                                   ContentFaults& faults) {
   std::map<std::string, TemplateSource, std::less<>> sources;
   std::vector<std::string> order;
-  for (const auto& [file, root] : files) {
-    if (!ContentNode(root, file, "", faults).expectObject("template name -> node")) continue;
-    for (const auto& [name, node] : root.items()) {
+  for (const auto& [file, document] : files) {
+    if (!ContentNode(document.root(), file, "", faults).expectObject("template name -> node"))
+      continue;
+    for (const auto& [key, node] : document.root().members()) {
+      std::string name(key);
       if (sources.emplace(name, TemplateSource{file, &node}).second)
-        order.push_back(name);
+        order.push_back(std::move(name));
       else
         faults.add(file, childPointer("", name),
                    "the template \"" + name + "\" is defined twice; the first definition is kept");

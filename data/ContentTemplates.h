@@ -33,7 +33,7 @@ struct BuiltTemplates {
 // name -> node), in file order, as template roots into templates, resolving extends
 // (TemplateResolver.h). A name already defined is a fault, and the first definition stays.
 BuiltTemplates buildTemplateFiles(platform::Engine& engine,
-                                  const std::vector<std::pair<std::string, ContentJson>>& files,
+                                  const std::vector<std::pair<std::string, ContentDocument>>& files,
                                   const TemplateComponents& components, TemplateMap& templates,
                                   ContentFaults& faults);
 

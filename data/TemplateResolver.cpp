@@ -7,21 +7,29 @@ namespace data {
 
 namespace {
 
-using Members = std::vector<std::pair<const std::string, ContentJson>>;
+using Members = std::vector<ContentMember>;
 
-// Adds a member at the end without looking for its key (the caller knows it is new), so
-// that objects with many children are built in linear time.
-void append(ContentJson& object, const std::string& key, ContentJson value) {
-  Members& members = object.get_ref<ContentJson::object_t&>();
-  members.emplace_back(key, std::move(value));
+// Objects of templates have a few members each: they are searched.
+Members::iterator memberNamed(Members& members, std::string_view key) {
+  return std::find_if(members.begin(), members.end(),
+                      [&](const ContentMember& member) { return member.key == key; });
 }
 
-// An empty object with room for members: growing a list of members copies every value in it
-// (their keys cannot move).
-ContentJson objectWithRoom(std::size_t members) {
-  ContentJson object = ContentJson::object();
-  object.get_ref<ContentJson::object_t&>().reserve(members);
-  return object;
+// Replaces the member key, or adds it at the end.
+void setMember(Members& members, std::string_view key, const ContentValue& value) {
+  if (auto it = memberNamed(members, key); it != members.end())
+    it->value = value;
+  else
+    members.push_back({key, value});
+}
+
+void eraseMember(Members& members, std::string_view key) {
+  if (auto it = memberNamed(members, key); it != members.end()) members.erase(it);
+}
+
+Members membersOf(const ContentValue& object) {
+  const auto members = object.members();
+  return {members.begin(), members.end()};
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   if (source == sources_.end()) return nullptr;
   auto resolved = std::make_unique<Resolved>();
   resolved->objectsBefore = objects_;
-  if (const ContentJson* written = source->second.node; extendsAnything(*written))
+  if (const ContentValue* written = source->second.node; extendsAnything(*written))
     resolved->node = resolveSource(name, *resolved);
   else
     resolved->plain = written;
@@ -58,12 +66,12 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   return (resolved_[name] = std::move(resolved)).get();
 }
 
-ContentJson TemplateResolver::resolveSource(const std::string& name, Resolved& into) {
+ContentValue TemplateResolver::resolveSource(const std::string& name, Resolved& into) {
   const TemplateSource& source = sources_.at(name);
   resolving_.push_back(name);
   const std::size_t outerCopied = copied_;
   copied_ = 0;
-  ContentJson node = resolveNode(*source.node, {source.file, childPointer("", name), ""}, into);
+  ContentValue node = resolveNode(*source.node, {source.file, childPointer("", name), ""}, into);
   copied_ = outerCopied;
   resolving_.pop_back();
   return node;
@@ -109,126 +117,134 @@ bool TemplateResolver::locate(const Origins& origins, ContentFault& fault) {
   }
 }
 
-ContentJson TemplateResolver::resolveNode(const ContentJson& node, const Place& place,
-                                          Resolved& into) {
-  if (!node.is_object() || !node.contains("extends")) return resolvePlain(node, place, into);
-  if (const Resolved* from = base(node["extends"], fieldPlace(place, "extends"))) {
+ContentValue TemplateResolver::objectOf(const Members& members) {
+  return ContentValue::object(arena_.copy(members));
+}
+
+ContentValue TemplateResolver::without(const ContentValue& object, std::string_view key) {
+  Members members = membersOf(object);
+  eraseMember(members, key);
+  return objectOf(members);
+}
+
+ContentValue TemplateResolver::resolveNode(const ContentValue& node, const Place& place,
+                                           Resolved& into) {
+  if (!node.contains("extends")) return resolvePlain(node, place, into);
+  if (const Resolved* from = base(*node.find("extends"), fieldPlace(place, "extends"))) {
     into.chain = std::max(into.chain, from->chain + 1);
     return layOver(from->tree(), node, place, into);
   }
   // A base that cannot be had: the node is built on its own, so its faults still show.
-  ContentJson alone = node;
-  alone.erase("extends");
-  return resolvePlain(alone, place, into);
+  return resolvePlain(without(node, "extends"), place, into);
 }
 
-ContentJson TemplateResolver::resolvePlain(const ContentJson& node, const Place& place,
-                                           Resolved& into) {
+ContentValue TemplateResolver::resolvePlain(const ContentValue& node, const Place& place,
+                                            Resolved& into) {
   setOrigin(into, place.at, &place);
-  if (!node.is_object()) return node;
-  ContentJson out = objectWithRoom(node.size());
-  for (const auto& [key, value] : node.items()) {
-    if (key == "children" && value.is_object())
-      append(out, key, resolveChildren(value, fieldPlace(place, key), into));
-    else
-      append(out, key, value);
-  }
-  return out;
+  const ContentValue* children = node.find("children");
+  if (!children || !children->isObject()) return node;
+  Members out = membersOf(node);
+  setMember(out, "children", resolveChildren(*children, fieldPlace(place, "children"), into));
+  return objectOf(out);
 }
 
-ContentJson TemplateResolver::resolveChildren(const ContentJson& children, const Place& place,
-                                              Resolved& into) {
-  ContentJson out = objectWithRoom(children.size());
-  for (const auto& [name, child] : children.items())
-    append(out, name, resolveNode(child, fieldPlace(place, name), into));
-  return out;
+ContentValue TemplateResolver::resolveChildren(const ContentValue& children, const Place& place,
+                                               Resolved& into) {
+  Members out;
+  out.reserve(children.size());
+  for (const auto& [name, child] : children.members())
+    out.push_back({name, resolveNode(child, fieldPlace(place, name), into)});
+  return objectOf(out);
 }
 
-ContentJson TemplateResolver::layOver(ContentJson base, const ContentJson& node, const Place& place,
-                                      Resolved& into) {
-  if (!base.is_object()) {  // the base's own build says what is wrong with it
-    ContentJson alone = node;
-    alone.erase("extends");
-    return resolvePlain(alone, place, into);
-  }
+ContentValue TemplateResolver::layOver(const ContentValue& base, const ContentValue& node,
+                                       const Place& place, Resolved& into) {
+  if (!base.isObject())  // the base's own build says what is wrong with it
+    return resolvePlain(without(node, "extends"), place, into);
   setOrigin(into, place.at, &place);
-  base.get_ref<ContentJson::object_t&>().reserve(base.size() + node.size());
-  for (const auto& [key, value] : base.items())
+  Members out = membersOf(base);
+  out.reserve(base.size() + node.size());
+  for (const auto& [key, value] : base.members())
     if (recordOrigins_ && !node.contains(key))
       setOrigin(into, childPointer(place.at, key), nullptr);
-  for (const auto& [key, value] : node.items()) {
+  for (const auto& [key, value] : node.members()) {
     if (key == "extends") continue;
     const Place field = fieldPlace(place, key);
-    if (value.is_null()) {
-      base.erase(key);
+    if (value.isNull()) {
+      eraseMember(out, key);
       continue;
     }
     setOrigin(into, field.at, &field);
-    const bool both = value.is_object() && base.contains(key) && base[key].is_object();
+    const auto had = memberNamed(out, key);
+    const bool both = value.isObject() && had != out.end() && had->value.isObject();
     if (key == "children" && both) {
-      base[key] = layChildrenOver(base[key], value, field, into);
-    } else if (key == "children" && value.is_object()) {
-      base[key] = resolveChildren(value, field, into);
+      had->value = layChildrenOver(had->value, value, field, into);
+    } else if (key == "children" && value.isObject()) {
+      setMember(out, key, resolveChildren(value, field, into));
     } else if (key == "mesh" && both) {
-      ContentJson& mesh = base[key];
-      for (const auto& [meshKey, meshValue] : mesh.items())
+      Members mesh = membersOf(had->value);
+      for (const auto& [meshKey, meshValue] : had->value.members())
         if (recordOrigins_ && !value.contains(meshKey))
           setOrigin(into, childPointer(field.at, meshKey), nullptr);
-      for (const auto& [meshKey, meshValue] : value.items()) {
-        if (meshValue.is_null())
-          mesh.erase(meshKey);
+      for (const auto& [meshKey, meshValue] : value.members()) {
+        if (meshValue.isNull())
+          eraseMember(mesh, meshKey);
         else
-          mesh[meshKey] = meshValue;
+          setMember(mesh, meshKey, meshValue);
       }
+      had->value = objectOf(mesh);
     } else {
-      base[key] = value;
+      setMember(out, key, value);
     }
   }
-  return base;
+  return objectOf(out);
 }
 
-ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const ContentJson& children,
-                                              const Place& place, Resolved& into) {
+ContentValue TemplateResolver::layChildrenOver(const ContentValue& base,
+                                               const ContentValue& children, const Place& place,
+                                               Resolved& into) {
   setOrigin(into, place.at, &place);
   struct Entry {
-    std::string name;
-    ContentJson node;
+    std::string_view name;
+    ContentValue node;
     bool removed = false;
-    std::string before;  // a sibling to place it before, if any
-    Place place;         // of its patch, when it has one
+    std::string_view before;  // a sibling to place it before, if any
+    Place place;              // of its patch, when it has one
   };
   std::vector<Entry> entries;
-  std::unordered_map<std::string, std::size_t> index;
-  const auto nameOf = [](const Entry& entry) -> const std::string& { return entry.name; };
-  for (const auto& [name, child] : base.items()) {
+  entries.reserve(base.size() + children.size());
+  std::unordered_map<std::string_view, std::size_t> index;
+  const auto nameOf = [](const Entry& entry) { return entry.name; };
+  for (const auto& [name, child] : base.members()) {
     index.emplace(name, entries.size());
-    entries.push_back({name, child, false, "", {}});
+    entries.push_back({name, child, false, {}, {}});
     if (recordOrigins_) setOrigin(into, childPointer(place.at, name), nullptr);
   }
-  for (const auto& [name, child] : children.items()) {
+  for (const auto& [name, child] : children.members()) {
     const Place childPlace = fieldPlace(place, name);
     auto known = index.find(name);
-    if (child.is_null()) {
+    if (child.isNull()) {
       if (known != index.end()) {
         entries[known->second].removed = true;
         if (recordOrigins_) into.origins.erase(childPlace.at);
       } else {
         faults_->add(childPlace.file, childPlace.pointer,
-                     "no child called \"" + name + "\" to remove: the template extended has none" +
+                     "no child called \"" + std::string(name) +
+                         "\" to remove: the template extended has none" +
                          didYouMean(name, entries, *faults_, nameOf));
       }
       continue;
     }
-    ContentJson patch = child;
-    std::string before;
-    if (patch.is_object() && patch.contains("before")) {
-      if (patch["before"].is_string() && !patch["before"].get<std::string>().empty())
-        before = patch["before"].get<std::string>();
+    ContentValue patch = child;
+    std::string_view before;
+    if (const ContentValue* placed = patch.find("before")) {
+      if (placed->isString() && !placed->asString().empty())
+        before = placed->asString();
       else
         faults_->add(childPlace.file, childPlace.pointer + "/before",
                      "expected the name of a sibling to place this child before, found " +
-                         describeJson(patch["before"]));
-      patch.erase("before");
+                         describeJson(*placed));
+      patch = without(patch, "before");
     }
     if (known == index.end()) {
       index.emplace(name, entries.size());
@@ -236,29 +252,31 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
       continue;
     }
     Entry& entry = entries[known->second];
-    entry.node = patch.is_object() && !patch.contains("extends")
-                     ? layOver(std::move(entry.node), patch, childPlace, into)
+    entry.node = patch.isObject() && !patch.contains("extends")
+                     ? layOver(entry.node, patch, childPlace, into)
                      : resolveNode(patch, childPlace, into);
     entry.before = before;
     entry.place = childPlace;
   }
 
   // Children placed before a sibling come out just ahead of it, in the order given.
-  std::unordered_map<std::string, std::vector<std::size_t>> placedBefore;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> placedBefore;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Entry& entry = entries[i];
     if (entry.removed || entry.before.empty()) continue;
     auto target = index.find(entry.before);
     if (target == index.end() || entries[target->second].removed || target->second == i) {
       faults_->add(entry.place.file, entry.place.pointer + "/before",
-                   "no sibling called \"" + entry.before + "\" to place this child before" +
+                   "no sibling called \"" + std::string(entry.before) +
+                       "\" to place this child before" +
                        didYouMean(entry.before, entries, *faults_, nameOf));
-      entry.before.clear();
+      entry.before = {};
       continue;
     }
     placedBefore[entry.before].push_back(i);
   }
-  ContentJson out = objectWithRoom(entries.size());
+  Members out;
+  out.reserve(entries.size());
   std::vector<bool> emitted(entries.size(), false);
   auto emit = [&](std::size_t first) {
     std::vector<std::pair<std::size_t, bool>> stack{{first, false}};
@@ -268,7 +286,7 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
       if (emitted[i]) continue;
       if (expanded) {
         emitted[i] = true;
-        append(out, entries[i].name, std::move(entries[i].node));
+        out.push_back({entries[i].name, entries[i].node});
         continue;
       }
       stack.push_back({i, true});
@@ -283,23 +301,23 @@ ContentJson TemplateResolver::layChildrenOver(const ContentJson& base, const Con
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].removed || emitted[i]) continue;
     faults_->add(entries[i].place.file, entries[i].place.pointer + "/before",
-                 "\"before\" goes round in a loop through \"" + entries[i].before +
+                 "\"before\" goes round in a loop through \"" + std::string(entries[i].before) +
                      "\"; the child is placed last");
-    append(out, entries[i].name, std::move(entries[i].node));
+    out.push_back({entries[i].name, entries[i].node});
     emitted[i] = true;
   }
-  return out;
+  return objectOf(out);
 }
 
-const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& extends,
+const TemplateResolver::Resolved* TemplateResolver::base(const ContentValue& extends,
                                                          const Place& place) {
-  if (!extends.is_string() || extends.get<std::string>().empty()) {
+  if (!extends.isString() || extends.asString().empty()) {
     faults_->add(
         place.file, place.pointer,
         "expected the name of the template this node extends, found " + describeJson(extends));
     return nullptr;
   }
-  const std::string name = extends.get<std::string>();
+  const std::string name(extends.asString());
   if (auto loop = std::find(resolving_.begin(), resolving_.end(), name); loop != resolving_.end()) {
     std::string chain;
     for (auto it = loop; it != resolving_.end(); ++it) chain += *it + " -> ";
@@ -339,26 +357,25 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentJson& exte
   return resolved;
 }
 
-bool TemplateResolver::extendsAnything(const ContentJson& node) {
-  if (!node.is_object()) return false;
+bool TemplateResolver::extendsAnything(const ContentValue& node) {
   if (node.contains("extends")) return true;
-  auto children = node.find("children");
-  if (children == node.end() || !children->is_object()) return false;
-  return std::any_of(children->begin(), children->end(),
-                     [](const ContentJson& child) { return extendsAnything(child); });
+  const ContentValue* children = node.find("children");
+  if (!children) return false;
+  const auto members = children->members();
+  return std::any_of(members.begin(), members.end(),
+                     [](const ContentMember& child) { return extendsAnything(child.value); });
 }
 
-std::size_t TemplateResolver::countObjects(const ContentJson& node) {
+std::size_t TemplateResolver::countObjects(const ContentValue& node) {
   std::size_t count = 0;
-  std::vector<const ContentJson*> stack{&node};
+  std::vector<const ContentValue*> stack{&node};
   while (!stack.empty()) {
-    const ContentJson* next = stack.back();
+    const ContentValue* next = stack.back();
     stack.pop_back();
     ++count;
-    if (!next->is_object()) continue;
-    auto children = next->find("children");
-    if (children == next->end() || !children->is_object()) continue;
-    for (const auto& child : *children) stack.push_back(&child);
+    const ContentValue* children = next->find("children");
+    if (!children) continue;
+    for (const ContentMember& child : children->members()) stack.push_back(&child.value);
   }
   return count;
 }

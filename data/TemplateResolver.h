@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,7 @@ inline constexpr std::size_t kMaxTemplateGrowth = 10;
 // Where a template is written.
 struct TemplateSource {
   std::string file;
-  const ContentJson* node = nullptr;
+  const ContentValue* node = nullptr;
 };
 
 class TemplateResolver {
@@ -45,10 +46,10 @@ class TemplateResolver {
   using Origins = std::map<std::string, std::optional<std::pair<std::string, std::string>>>;
 
   struct Resolved {
-    ContentJson node;                    // when it extends anything, else:
-    const ContentJson* plain = nullptr;  // its node as written
-    Origins origins;                     // kept only by originsOf
-    const ContentJson& tree() const { return plain ? *plain : node; }
+    ContentValue node;                    // when it extends anything, else:
+    const ContentValue* plain = nullptr;  // its node as written
+    Origins origins;                      // kept only by originsOf
+    const ContentValue& tree() const { return plain ? *plain : node; }
     std::size_t objects = 0;
     std::size_t chain = 0;          // templates extended one through another, at the most
     std::size_t objectsBefore = 0;  // built by the templates resolved before this one
@@ -75,24 +76,29 @@ class TemplateResolver {
     std::string at;       // in the resolved node
   };
 
-  static Place fieldPlace(const Place& place, const std::string& key) {
+  static Place fieldPlace(const Place& place, std::string_view key) {
     return {place.file, childPointer(place.pointer, key), childPointer(place.at, key)};
   }
-  ContentJson resolvePlain(const ContentJson& node, const Place& place, Resolved& into);
-  ContentJson resolveChildren(const ContentJson& children, const Place& place, Resolved& into);
-  ContentJson resolveNode(const ContentJson& node, const Place& place, Resolved& into);
-  ContentJson layOver(ContentJson base, const ContentJson& node, const Place& place,
-                      Resolved& into);
-  ContentJson layChildrenOver(const ContentJson& base, const ContentJson& children,
-                              const Place& place, Resolved& into);
-  const Resolved* base(const ContentJson& extends, const Place& place);
-  ContentJson resolveSource(const std::string& name, Resolved& into);
+  // Resolved nodes share every part they take unchanged (of a template file or of another
+  // resolved node); what they change is new, in arena_.
+  ContentValue objectOf(const std::vector<ContentMember>& members);
+  ContentValue without(const ContentValue& object, std::string_view key);
+  ContentValue resolvePlain(const ContentValue& node, const Place& place, Resolved& into);
+  ContentValue resolveChildren(const ContentValue& children, const Place& place, Resolved& into);
+  ContentValue resolveNode(const ContentValue& node, const Place& place, Resolved& into);
+  ContentValue layOver(const ContentValue& base, const ContentValue& node, const Place& place,
+                       Resolved& into);
+  ContentValue layChildrenOver(const ContentValue& base, const ContentValue& children,
+                               const Place& place, Resolved& into);
+  const Resolved* base(const ContentValue& extends, const Place& place);
+  ContentValue resolveSource(const std::string& name, Resolved& into);
   void setOrigin(Resolved& into, const std::string& at, const Place* place);
-  static std::size_t countObjects(const ContentJson& node);
-  static bool extendsAnything(const ContentJson& node);
+  static std::size_t countObjects(const ContentValue& node);
+  static bool extendsAnything(const ContentValue& node);
 
   const std::map<std::string, TemplateSource, std::less<>>& sources_;
   ContentFaults* faults_;
+  ContentArena arena_;
   bool recordOrigins_ = false;
   std::map<std::string, std::unique_ptr<Resolved>, std::less<>> resolved_;  // null: failed
   std::vector<std::string> resolving_;  // the chain being resolved, for loops
