@@ -87,17 +87,20 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uEye = at("uEye");
     p.uSky = at("uSky");
   }
-  r->edgeProgram_ = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error);
-  if (!r->edgeProgram_) return nullptr;
-  auto at = [&](const char* name) { return glGetUniformLocation(r->edgeProgram_, name); };
-  r->uEdgeModel_ = at("uModel");
-  r->uEdgeNormalMatrix_ = at("uNormalMatrix");
-  r->uEdgeViewProjection_ = at("uViewProjection");
-  r->uEdgeEye_ = at("uEye");
-  r->uEdgeScreen_ = at("uScreen");
-  r->uEdgeScene_ = at("uScene");
-  r->uEdgeDepth_ = at("uDepth");
-  r->uEdgeNearFar_ = at("uNearFar");
+  for (const auto& variant : {std::pair{&r->edges_, ""}, {&r->worldEdges_, "#define WORLD\n"}}) {
+    EdgeProgram& p = *variant.first;
+    p.id = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error, variant.second);
+    if (!p.id) return nullptr;
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.uModel = at("uModel");
+    p.uNormalMatrix = at("uNormalMatrix");
+    p.uViewProjection = at("uViewProjection");
+    p.uEye = at("uEye");
+    p.uScreen = at("uScreen");
+    p.uScene = at("uScene");
+    p.uDepth = at("uDepth");
+    p.uNearFar = at("uNearFar");
+  }
   return r;
 }
 
@@ -107,7 +110,8 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteVertexArrays(1, &m.edgeVao);
   }
-  for (GLuint program : {plain_.id, textured_.id, edgeProgram_}) glDeleteProgram(program);
+  for (GLuint program : {plain_.id, textured_.id, edges_.id, worldEdges_.id})
+    glDeleteProgram(program);
 }
 
 const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
@@ -193,7 +197,8 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
       glBindVertexArray(batch.vao);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
-      drawn.push_back({platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount});
+      drawn.push_back(
+          {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true});
     }
     const Vec3 centre = 0.5f * (cell->lo + cell->hi);
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
@@ -214,7 +219,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
                                 m->color, m->emission);
-    drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount});
+    drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false});
     box.add(viewProjection * model, half);
   }
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
@@ -279,20 +284,27 @@ void Renderer::drawParticles(const platform::ParticleEffect& effect,
 void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                          Vec3 eye, Vec2 screen) {
   glDisable(GL_DEPTH_TEST);
-  glUseProgram(edgeProgram_);
-  glUniformMatrix4fv(uEdgeViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(uEdgeEye_, eye.x, eye.y, eye.z);
-  glUniform2f(uEdgeScreen_, screen.x, screen.y);
-  glUniform2f(uEdgeNearFar_, kNear, kFar);
-  glUniform1i(uEdgeScene_, 0);
-  glUniform1i(uEdgeDepth_, 1);
+  for (const EdgeProgram* p : {&edges_, &worldEdges_}) {
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(p->uEye, eye.x, eye.y, eye.z);
+    glUniform2f(p->uScreen, screen.x, screen.y);
+    glUniform2f(p->uNearFar, kNear, kFar);
+    glUniform1i(p->uScene, 0);
+    glUniform1i(p->uDepth, 1);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, target_.colorTexture());
+  const EdgeProgram* current = nullptr;
   for (const Drawn& d : drawn) {
-    glUniformMatrix4fv(uEdgeModel_, 1, GL_FALSE, glm::value_ptr(d.model));
-    glUniformMatrix3fv(uEdgeNormalMatrix_, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+    const EdgeProgram* p = d.world ? &worldEdges_ : &edges_;
+    if (p != current) glUseProgram((current = p)->id);
+    if (!d.world) {
+      glUniformMatrix4fv(p->uModel, 1, GL_FALSE, glm::value_ptr(d.model));
+      glUniformMatrix3fv(p->uNormalMatrix, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+    }
     glBindVertexArray(d.edgeVao);
     glDrawArrays(GL_LINES, 0, d.edgeVertexCount);
   }

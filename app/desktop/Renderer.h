@@ -59,12 +59,20 @@ class Renderer {
     GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uTexture = -1, uEye = -1,
           uSky = -1;
   };
-  // A mesh or a batch as drawn this frame, for the edge pass.
+  // A mesh or a batch (in world space already) as drawn this frame, for the edge pass.
   struct Drawn {
     platform::Mat4 model;
     glm::mat3 normalMatrix;
     GLuint edgeVao;
     GLsizei edgeVertexCount;
+    bool world;
+  };
+  // The edge pass's program, for meshes placed by their model matrix or already in world
+  // space (without the model's uniforms).
+  struct EdgeProgram {
+    GLuint id = 0;
+    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uEye = -1, uScreen = -1,
+          uScene = -1, uDepth = -1, uNearFar = -1;
   };
   Renderer() = default;
   // The pixels the scene may cover this frame.
@@ -78,9 +86,7 @@ class Renderer {
                  platform::Vec3 eye, platform::Vec2 screen);
 
   MeshProgram plain_, textured_;
-  GLuint edgeProgram_ = 0;
-  GLint uEdgeModel_ = -1, uEdgeNormalMatrix_ = -1, uEdgeViewProjection_ = -1, uEdgeEye_ = -1,
-        uEdgeScreen_ = -1, uEdgeScene_ = -1, uEdgeDepth_ = -1, uEdgeNearFar_ = -1;
+  EdgeProgram edges_, worldEdges_;
   std::map<platform::Primitive, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;

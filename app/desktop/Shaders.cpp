@@ -106,8 +106,11 @@ void main() {
 
 // uRect is the quad; with SHAPED, uShape is the rounded rectangle inside it (relative x, y,
 // width, height) with uRadius corners and an edge uSoftness pixels wide (1 for crisp, more
-// for shadows); with TEXTURED, the texture over the quad tints the colour. Each variant
-// leaves out what it does not use, since a software renderer runs every line anyway.
+// for shadows); with TEXTURED, the texture over the quad tints the colour; with SHADOWED, the
+// shaped colour lies over a black shadow shaped by the uShadow uniforms, of uShadowAlpha, as
+// if the two were blended one after the other (a software renderer pays per pixel drawn,
+// twice where two quads overlap). Each variant leaves out what it does not use, since a
+// software renderer runs every line anyway.
 const char* const kWidgetFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -116,6 +119,21 @@ uniform vec4 uColor;
 uniform vec4 uShape;
 uniform float uRadius;
 uniform float uSoftness;
+// How much of a pixel the rounded rect covers, with an edge softness pixels wide.
+float coverage(vec4 shape, float radius, float softness) {
+  vec2 half_ = shape.zw * 0.5;
+  vec2 p = vLocal - shape.xy - half_;
+  float r = min(radius, min(half_.x, half_.y));
+  vec2 q = abs(p) - half_ + vec2(r);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  return clamp(0.5 - d / softness, 0.0, 1.0);
+}
+#endif
+#ifdef SHADOWED
+uniform vec4 uShadowShape;
+uniform float uShadowRadius;
+uniform float uShadowSoftness;
+uniform float uShadowAlpha;
 #endif
 #ifdef TEXTURED
 uniform sampler2D uTexture;
@@ -127,12 +145,12 @@ void main() {
   c *= texture(uTexture, vUv);
 #endif
 #ifdef SHAPED
-  vec2 half_ = uShape.zw * 0.5;
-  vec2 p = vLocal - uShape.xy - half_;
-  float r = min(uRadius, min(half_.x, half_.y));
-  vec2 q = abs(p) - half_ + vec2(r);
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  c.a *= clamp(0.5 - d / uSoftness, 0.0, 1.0);
+  c.a *= coverage(uShape, uRadius, uSoftness);
+#endif
+#ifdef SHADOWED
+  float shadow = uShadowAlpha * coverage(uShadowShape, uShadowRadius, uShadowSoftness);
+  float a = c.a + shadow * (1.0 - c.a);
+  c = vec4(c.rgb * (c.a / max(a, 1e-4)), a);
 #endif
   fragColor = c;
 }
@@ -145,15 +163,18 @@ void main() {
 // an end behind the eye, those shorter than half a pixel and those hidden behind nearer
 // surfaces at both ends and the middle collapse outside the view before a software renderer
 // sets them up, which is most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3
-// the normals, 4 which end this vertex is.
+// the normals, 4 which end this vertex is. WORLD, defined for merged meshes, takes them in
+// world space as they are, sparing the transforms of tens of thousands of vertices a frame.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
 layout(location = 2) in vec3 aNormal;
 layout(location = 3) in vec3 aOtherNormal;
 layout(location = 4) in float aEnd;
+#ifndef WORLD
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec2 uScreen;
@@ -174,14 +195,24 @@ bool hidden(vec4 clip) {
   return scene < distanceAt(p.z) * 0.97 - 0.02;
 }
 void main() {
+#ifdef WORLD
+  vec3 from = aFrom;
+  vec3 to = aTo;
+  vec3 n = aNormal;  // the signs below need no unit length
+  vec3 m = aOtherNormal;
+#else
   vec3 from = (uModel * vec4(aFrom, 1.0)).xyz;
   vec3 to = (uModel * vec4(aTo, 1.0)).xyz;
+  vec3 n = uNormalMatrix * aNormal;
+  vec3 m = uNormalMatrix * aOtherNormal;
+#endif
   vec3 toEye = uEye - 0.5 * (from + to);
-  vec3 n = normalize(uNormalMatrix * aNormal);
-  vec3 m = normalize(uNormalMatrix * aOtherNormal);
   bool facing = dot(n, toEye) > 0.0;
   bool otherFacing = dot(m, toEye) > 0.0;
-  bool shown = facing != otherFacing || (facing && otherFacing && dot(n, m) < 0.94);
+  // 20 degrees apart or more: cos(20°) = 0.94, squared against the lengths.
+  float nm = dot(n, m);
+  bool shown = facing != otherFacing ||
+               (facing && otherFacing && (nm < 0.0 || nm * nm < 0.8836 * dot(n, n) * dot(m, m)));
   vec4 a = uViewProjection * vec4(from, 1.0);
   vec4 b = uViewProjection * vec4(to, 1.0);
   if (shown && a.w >= 0.01 && b.w >= 0.01) {

@@ -18,8 +18,8 @@ extern const char* const kMeshFragment;
 // The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines.
 extern const char* const kEdgeVertex;
 extern const char* const kEdgeFragment;
-// Widgets: a unit quad placed on a pixel rectangle, tinted; "#define SHAPED" masks it with
-// a rounded, soft-edged rectangle and "#define TEXTURED" draws a texture over it.
+// Widgets: a unit quad placed on a pixel rectangle, of one colour; "#define SHAPED" masks it
+// with a rounded, soft-edged rectangle and "#define TEXTURED" tints a texture over it.
 extern const char* const kWidgetVertex;
 extern const char* const kWidgetFragment;
 // Meshes in a screen's preview (PreviewPass.h), lit per pixel by a studio light that follows

@@ -25,6 +25,16 @@ ScreenRect moved(ScreenRect r, float dx, float dy) {
   return {r.x + dx, r.y + dy, r.width, r.height};
 }
 
+// The quad a soft shadow of the rect reaches over.
+ScreenRect shadowQuad(const ScreenRect& rect, float blur) {
+  return {rect.x - blur, rect.y - blur, rect.width + 2 * blur, rect.height + 2 * blur};
+}
+
+bool onWholePixels(const ScreenRect& r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+         r.height == std::floor(r.height);
+}
+
 bool coversScreen(const ScreenRect& r, Vec2 screen) {
   return r.x <= 0 && r.y <= 0 && r.x + r.width >= screen.x && r.y + r.height >= screen.y;
 }
@@ -47,8 +57,9 @@ std::uint32_t rgbOf(Color c) {
 
 std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
   std::unique_ptr<UiRenderer> r(new UiRenderer);
-  const char* defines[kVariants] = {"#define SHAPED\n", "#define TEXTURED\n",
-                                    "#define SHAPED\n#define TEXTURED\n"};
+  const char* defines[kVariants] = {"", "#define SHAPED\n", "#define TEXTURED\n",
+                                    "#define SHAPED\n#define TEXTURED\n",
+                                    "#define SHAPED\n#define SHADOWED\n"};
   for (int v = 0; v < kVariants; ++v) {
     Program& p = r->programs_[v];
     p.id = buildProgram(es, shaders::kWidgetVertex, shaders::kWidgetFragment, error, defines[v]);
@@ -61,6 +72,10 @@ std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
     p.uRadius = at("uRadius");
     p.uSoftness = at("uSoftness");
     p.uTexture = at("uTexture");
+    p.uShadowShape = at("uShadowShape");
+    p.uShadowRadius = at("uShadowRadius");
+    p.uShadowSoftness = at("uShadowSoftness");
+    p.uShadowAlpha = at("uShadowAlpha");
   }
   const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
   glGenVertexArrays(1, &r->vao_);
@@ -98,6 +113,7 @@ void UiRenderer::begin(Vec2 screen) {
     glUniform1i(p.uTexture, 0);
   }
   current_ = kVariants;
+  blending_ = true;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
 }
@@ -108,11 +124,22 @@ void UiRenderer::use(Variant variant) {
   glUseProgram(programs_[variant].id);
 }
 
+void UiRenderer::blend(bool on) {
+  if (on == blending_) return;
+  blending_ = on;
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+}
+
 void UiRenderer::drawQuad(const ScreenRect& quad, const ScreenRect& shape, Color color,
                           float radius, float softness, const GlTexture* texture) {
-  // A texture on a plain rectangle (a text, a square picture) needs no mask.
-  const bool shaped = !texture || radius > 0 || softness > 1;
-  use(!texture ? kShaped : shaped ? kShapedTextured : kTextured);
+  // A plain rectangle (a text, a square picture, the inside of a panel) needs no mask, but a
+  // panel's side between pixels does, for its smoothing.
+  const bool shaped = radius > 0 || softness > 1 || (!texture && !onWholePixels(quad));
+  use(texture ? (shaped ? kShapedTextured : kTextured) : (shaped ? kShaped : kPlain));
+  blend(texture || shaped || color.a < 1);
   const Program& p = programs_[current_];
   glUniform4f(p.uRect, quad.x, quad.y, quad.width, quad.height);
   glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
@@ -138,9 +165,26 @@ void UiRenderer::drawPanel(const ScreenRect& rect, Color color, float radius,
 }
 
 void UiRenderer::drawShadow(const ScreenRect& rect, float radius, float blur, float alpha) {
-  const ScreenRect quad{rect.x - blur, rect.y - blur, rect.width + 2 * blur,
-                        rect.height + 2 * blur};
-  drawQuad(quad, rect, {0, 0, 0, alpha}, radius + blur * 0.5f, blur, nullptr);
+  drawQuad(shadowQuad(rect, blur), rect, {0, 0, 0, alpha}, radius + blur * 0.5f, blur, nullptr);
+}
+
+void UiRenderer::drawShadowedPanel(const ScreenRect& rect, Color color, float radius,
+                                   const ScreenRect& shadow, float blur, float shadowAlpha) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  use(kShadowed);
+  blend(true);
+  const Program& p = programs_[current_];
+  const ScreenRect quad = shadowQuad(shadow, blur);
+  glUniform4f(p.uRect, quad.x, quad.y, quad.width, quad.height);
+  glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
+  glUniform4f(p.uShape, rect.x - quad.x, rect.y - quad.y, rect.width, rect.height);
+  glUniform1f(p.uRadius, radius);
+  glUniform1f(p.uSoftness, 1);
+  glUniform4f(p.uShadowShape, shadow.x - quad.x, shadow.y - quad.y, shadow.width, shadow.height);
+  glUniform1f(p.uShadowRadius, radius + blur * 0.5f);
+  glUniform1f(p.uShadowSoftness, std::max(blur, 1.0f));
+  glUniform1f(p.uShadowAlpha, shadowAlpha);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platform::TextAlign align,
@@ -155,6 +199,7 @@ void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platfor
     x = std::round(x);
     y = std::round(y);
   }
+  if (alpha <= 0) return;
   const ScreenRect quad{x, y, w, h};
   drawQuad(moved(quad, 0, shadowOffset), moved(quad, 0, shadowOffset), {0, 0, 0, 0.3f * alpha}, 0,
            1, &text);
@@ -171,9 +216,17 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
     const float unit = std::min(w.scale.x, w.scale.y);  // pixels per reference unit
     if (const auto* image = o.getComponent<platform::Image>(); image && image->enabled()) {
       const float radius = image->cornerRadius * unit;
-      if (radius > 0 && image->color.a > 0.5f)
-        drawShadow(moved(w.rect, 0, 4 * unit), radius, 10 * unit, 0.2f * image->color.a);
-      drawPanel(w.rect, image->color, radius, pictures.find(image->picture));
+      const GlTexture* picture = pictures.find(image->picture);
+      const ScreenRect shadow = moved(w.rect, 0, 4 * unit);
+      const float blur = 10 * unit, shadowAlpha = 0.2f * image->color.a;
+      if (radius <= 0 || image->color.a <= 0.5f) {
+        drawPanel(w.rect, image->color, radius, picture);
+      } else if (!picture) {
+        drawShadowedPanel(w.rect, image->color, radius, shadow, blur, shadowAlpha);
+      } else {
+        drawShadow(shadow, radius, blur, shadowAlpha);
+        drawPanel(w.rect, image->color, radius, picture);
+      }
     }
     if (const auto* raw = o.getComponent<platform::RawImage>(); raw && raw->enabled()) {
       if (!PreviewPass::isPreview(o))

@@ -44,6 +44,10 @@ class UiRenderer {
   void drawPanel(const platform::ScreenRect& rect, platform::Color color, float radius,
                  const GlTexture* texture = nullptr);
   void drawShadow(const platform::ScreenRect& rect, float radius, float blur, float alpha);
+  // A plain rounded panel over its soft shadow (the rounded rect shadow, as drawShadow draws
+  // it), in one draw: the same pixels as the two drawn one after the other.
+  void drawShadowedPanel(const platform::ScreenRect& rect, platform::Color color, float radius,
+                         const platform::ScreenRect& shadow, float blur, float shadowAlpha);
   // Text placed inside rect: aligned horizontally as asked, centred vertically.
   void drawText(const GlTexture& text, const platform::ScreenRect& rect, platform::TextAlign align,
                 float scale, float alpha, float shadowOffset);
@@ -53,18 +57,23 @@ class UiRenderer {
   void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
                 platform::Color color, float radius, float softness, const GlTexture* texture);
 
-  // The widget shader's variants: a shaped panel, a plain texture, a shaped texture.
+  // The widget shader's variants: a plain colour, a shaped panel, a plain texture, a shaped
+  // texture, a shaped panel over its shadow.
   struct Program {
     GLuint id = 0;
     GLint uRect = -1, uScreen = -1, uShape = -1, uColor = -1, uRadius = -1, uSoftness = -1,
-          uTexture = -1;
+          uTexture = -1, uShadowShape = -1, uShadowRadius = -1, uShadowSoftness = -1,
+          uShadowAlpha = -1;
   };
-  enum Variant { kShaped, kTextured, kShapedTextured, kVariants };
+  enum Variant { kPlain, kShaped, kTextured, kShapedTextured, kShadowed, kVariants };
   void use(Variant variant);
+  // Blending only where a quad lets what is under it show.
+  void blend(bool on);
 
   platform::Vec2 screen_{0, 0};
   Program programs_[kVariants];
   Variant current_ = kVariants;
+  bool blending_ = true;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
 };
