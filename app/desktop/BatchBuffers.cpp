@@ -11,30 +11,17 @@ namespace {
 BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
   BatchBuffers::Gpu gpu;
   gpu.texture = batch.texture;
-  glGenVertexArrays(1, &gpu.vao);
-  glGenBuffers(1, &gpu.vbo);
-  glGenBuffers(1, &gpu.ebo);
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(float)),
-               batch.vertices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
-               batch.indices.data(), GL_STATIC_DRAW);
   // position, normal, texture coordinate, colour, emission
-  describeAttributes({{0, 3}, {1, 3}, {2, 2}, {3, 4}, {4, 1}});
+  const GlArray mesh =
+      uploadArray(batch.vertices, batch.indices, {{0, 3}, {1, 3}, {2, 2}, {3, 4}, {4, 1}});
+  gpu.vao = mesh.vao;
+  gpu.vbo = mesh.vbo;
+  gpu.ebo = mesh.ebo;
   gpu.indexCount = static_cast<GLsizei>(batch.indices.size());
-
-  glGenVertexArrays(1, &gpu.edgeVao);
-  glGenBuffers(1, &gpu.edgeVbo);
-  glBindVertexArray(gpu.edgeVao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.edgeVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.edges.size() * sizeof(float)),
-               batch.edges.data(), GL_STATIC_DRAW);
-  describeAttributes({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}});
+  const GlArray edges = uploadArray(batch.edges, {}, kEdgeAttributes);
+  gpu.edgeVao = edges.vao;
+  gpu.edgeVbo = edges.vbo;
   gpu.edgeVertexCount = static_cast<GLsizei>(batch.edges.size() / EdgeData::kFloatsPerVertex);
-  glBindVertexArray(0);
   return gpu;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "app/desktop/Gl.h"
 
@@ -21,5 +23,36 @@ inline void describeAttributes(std::initializer_list<std::pair<GLuint, GLint>> a
     first += static_cast<std::size_t>(size);
   }
 }
+
+// A new vertex array over a new buffer of the interleaved vertices, described as above, and
+// over a new buffer of the indices when there are any.
+struct GlArray {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+};
+inline GlArray uploadArray(const std::vector<float>& vertices,
+                           const std::vector<std::uint32_t>& indices,
+                           std::initializer_list<std::pair<GLuint, GLint>> attributes) {
+  GlArray array;
+  glGenVertexArrays(1, &array.vao);
+  glBindVertexArray(array.vao);
+  glGenBuffers(1, &array.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, array.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+               vertices.data(), GL_STATIC_DRAW);
+  if (!indices.empty()) {
+    glGenBuffers(1, &array.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, array.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+  }
+  describeAttributes(attributes);
+  glBindVertexArray(0);
+  return array;
+}
+
+// An edge vertex: both ends, both faces' normals and which end it is (EdgeData).
+inline constexpr std::initializer_list<std::pair<GLuint, GLint>> kEdgeAttributes = {
+    {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}};
 
 }  // namespace app

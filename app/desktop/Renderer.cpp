@@ -119,30 +119,17 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
   if (it != meshes_.end()) return it->second;
   const MeshData data = buildPrimitive(primitive);
   GpuMesh m;
-  glGenVertexArrays(1, &m.vao);
-  glGenBuffers(1, &m.vbo);
-  glGenBuffers(1, &m.ebo);
-  glBindVertexArray(m.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
-               data.vertices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-               data.indices.data(), GL_STATIC_DRAW);
-  describeAttributes({{0, 3}, {1, 3}, {2, 2}});  // position, normal, texture coordinate
+  // position, normal, texture coordinate
+  const GlArray mesh = uploadArray(data.vertices, data.indices, {{0, 3}, {1, 3}, {2, 2}});
+  m.vao = mesh.vao;
+  m.vbo = mesh.vbo;
+  m.ebo = mesh.ebo;
   m.indexCount = static_cast<GLsizei>(data.indices.size());
-
   const EdgeData edges = buildEdges(data);
-  glGenVertexArrays(1, &m.edgeVao);
-  glGenBuffers(1, &m.edgeVbo);
-  glBindVertexArray(m.edgeVao);
-  glBindBuffer(GL_ARRAY_BUFFER, m.edgeVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(edges.vertices.size() * sizeof(float)),
-               edges.vertices.data(), GL_STATIC_DRAW);
-  describeAttributes({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}});
+  const GlArray edgeArray = uploadArray(edges.vertices, {}, kEdgeAttributes);
+  m.edgeVao = edgeArray.vao;
+  m.edgeVbo = edgeArray.vbo;
   m.edgeVertexCount = static_cast<GLsizei>(edges.vertices.size() / EdgeData::kFloatsPerVertex);
-  glBindVertexArray(0);
   return meshes_.emplace(primitive, m).first->second;
 }
 
