@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/GlAttributes.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Shaders.h"
@@ -69,15 +70,9 @@ std::unique_ptr<PreviewPass> PreviewPass::create(bool es, std::string& error) {
   picture.uTexture = at("uTexture");
   picture.uOutline = at("uOutline");
   picture.uReach = at("uReach");
-  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-  glGenVertexArrays(1, &pass->quadVao_);
-  glGenBuffers(1, &pass->quadVbo_);
-  glBindVertexArray(pass->quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass->quadVbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindVertexArray(0);
+  const GlArray quad = uploadArray({0, 0, 1, 0, 0, 1, 1, 1}, {}, {{0, 2}});  // the corners
+  pass->quadVao_ = quad.vao;
+  pass->quadVbo_ = quad.vbo;
   return pass;
 }
 

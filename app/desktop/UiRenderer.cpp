@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/GlAttributes.h"
 #include "app/desktop/GlTexture.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/PreviewPass.h"
@@ -77,15 +78,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
     p.uShadowSoftness = at("uShadowSoftness");
     p.uShadowAlpha = at("uShadowAlpha");
   }
-  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-  glGenVertexArrays(1, &r->vao_);
-  glGenBuffers(1, &r->vbo_);
-  glBindVertexArray(r->vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindVertexArray(0);
+  const GlArray quad = uploadArray({0, 0, 1, 0, 0, 1, 1, 1}, {}, {{0, 2}});  // the corners
+  r->vao_ = quad.vao;
+  r->vbo_ = quad.vbo;
   return r;
 }
 
