@@ -28,6 +28,9 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
+// The edge pass leaves out edges farther than this: a box of one unit is under 30 pixels
+// there, the fog has begun, and the steps along its outline do not show at a phone's size.
+constexpr float kEdgeReach = 40;
 
 // A repeatable number in [0, 1) for bead i of an effect.
 float beadNoise(std::uint32_t i, std::uint32_t salt) {
@@ -104,6 +107,7 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uSky = at("uSky");
     p.uScreen = at("uScreen");
     p.uNearFar = at("uNearFar");
+    p.uReach = at("uReach");
     p.uTexture = at("uTexture");
   }
   return r;
@@ -180,6 +184,9 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   for (const auto [cell, distant] : batches_.visibleCells(frustum, view.eye, kFogEnd)) {
+    const bool withinEdgeReach =
+        glm::length(glm::max(glm::max(cell->lo - view.eye, view.eye - cell->hi), Vec3(0))) <=
+        kEdgeReach;
     for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, distant)) {
       const GlTexture* texture = pictures.find(batch.texture);
       if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
@@ -189,8 +196,9 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
       glBindVertexArray(batch.vao);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
-      drawn.push_back(
-          {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true, texture});
+      if (withinEdgeReach)
+        drawn.push_back(
+            {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true, texture});
     }
     const Vec3 centre = 0.5f * (cell->lo + cell->hi);
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
@@ -204,15 +212,16 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
                                                       glm::length(glm::vec3(model[1])),
                                                       glm::length(glm::vec3(model[2]))});
-    if (glm::length(centre - view.eye) > kFogEnd + reach || !frustum.mayShow(centre, reach))
-      continue;
+    const float distance = glm::length(centre - view.eye);
+    if (distance > kFogEnd + reach || !frustum.mayShow(centre, reach)) continue;
     const GlTexture* texture = pictures.find(m->texture);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
                                 m->color, m->emission);
-    drawn.push_back(
-        {model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color, m->emission});
+    if (distance - reach <= kEdgeReach)
+      drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color,
+                       m->emission});
     box.add(viewProjection * model, half);
   }
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
@@ -289,6 +298,7 @@ void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& 
     glUniform3f(p.uSky, kSky.x, kSky.y, kSky.z);
     glUniform2f(p.uScreen, screen.x, screen.y);
     glUniform2f(p.uNearFar, kNear, kFar);
+    glUniform1f(p.uReach, kEdgeReach);
     glUniform1i(p.uTexture, 0);
   }
   glActiveTexture(GL_TEXTURE0);

@@ -76,7 +76,7 @@ class Renderer {
   struct EdgeProgram {
     GLuint id = 0;
     GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uEye = -1, uSky = -1, uScreen = -1,
-          uNearFar = -1, uTexture = -1;
+          uNearFar = -1, uReach = -1, uTexture = -1;
   };
   Renderer() = default;
   // The pixels the scene may cover this frame.

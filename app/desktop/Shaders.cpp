@@ -177,10 +177,10 @@ void main() {
 // with it (floor tiles, lockers in a row), and its colour laid over that neighbour would
 // show. The line's depth is brought nearer by 0.25 % and 0.0025, so that it passes the depth
 // test over the surface just behind it (a floor in contact) but not behind nearer surfaces.
-// Lines that are no outline, with an end behind the eye or shorter than half a pixel collapse
-// outside the view before a software renderer sets them up, which is most of a line's cost
-// there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end this vertex is plus
-// its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD, defined for merged
+// Lines that are no outline, with an end behind the eye, shorter than half a pixel or farther
+// than uReach collapse outside the view before a software renderer sets them up, which is most of a
+// line's cost there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end this vertex is
+// plus its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD, defined for merged
 // meshes, takes them in world space as they are, sparing the transforms of tens of thousands
 // of vertices a frame; TEXTURED tints the colour by the picture's mean colour.
 const char* const kEdgeVertex = R"(
@@ -203,6 +203,7 @@ uniform vec3 uEye;
 uniform vec3 uSky;
 uniform vec2 uScreen;
 uniform vec2 uNearFar;
+uniform float uReach;  // farther edges are left out
 flat out vec4 vLine;  // the ends on the screen (pixels)
 // Which way along the line's minor axis (y where it lies, x where it stands) is outwards.
 flat out float vOutwards;
@@ -226,7 +227,8 @@ void main() {
   vec2 pa = (a.xy / a.w * 0.5 + 0.5) * uScreen;
   vec2 pb = (b.xy / b.w * 0.5 + 0.5) * uScreen;
   vec2 d = pb - pa;
-  if (facing == dot(m, toEye) > 0.0 || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5) {
+  if (facing == dot(m, toEye) > 0.0 || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5 ||
+      dot(toEye, toEye) > uReach * uReach) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     vLine = vec4(0.0);
     vOutwards = 0.0;
