@@ -28,7 +28,7 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
-// The edge pass leaves out edges farther than this: a box of one unit is under 30 pixels
+// The edge pass leaves out edges farther than this: a box of one unit is about 30 pixels tall
 // there, the fog has begun, and the steps along its outline do not show at a phone's size.
 constexpr float kEdgeReach = 40;
 

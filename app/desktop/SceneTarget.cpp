@@ -37,10 +37,13 @@ GLuint framebuffer(GLuint color, GLuint depth) {
 }  // namespace
 
 SceneTarget::SceneTarget() {
-  GLint depthBits = 0;
+  GLint depthType = GL_NONE, depthBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
-                                        GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-  screenHasDepth_ = glGetError() == GL_NO_ERROR && depthBits >= 16;
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+  if (depthType != GL_NONE)
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  screenHasDepth_ = depthBits >= 16;
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string renderer = name ? name : "an unnamed renderer";
   GLint maxSamples = 0;

@@ -178,11 +178,11 @@ void main() {
 // show. The line's depth is brought nearer by 0.25 % and 0.0025, so that it passes the depth
 // test over the surface just behind it (a floor in contact) but not behind nearer surfaces.
 // Lines that are no outline, with an end behind the eye, shorter than half a pixel or farther
-// than uReach collapse outside the view before a software renderer sets them up, which is most of a
-// line's cost there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end this vertex is
-// plus its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD, defined for merged
-// meshes, takes them in world space as they are, sparing the transforms of tens of thousands
-// of vertices a frame; TEXTURED tints the colour by the picture's mean colour.
+// than uReach collapse outside the view before a software renderer sets them up, which is
+// most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end
+// this vertex is plus its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD,
+// defined for merged meshes, takes them in world space as they are, sparing the transforms of
+// tens of thousands of vertices a frame; TEXTURED tints the colour by the picture's mean.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
@@ -227,7 +227,7 @@ void main() {
   vec2 pa = (a.xy / a.w * 0.5 + 0.5) * uScreen;
   vec2 pb = (b.xy / b.w * 0.5 + 0.5) * uScreen;
   vec2 d = pb - pa;
-  if (facing == dot(m, toEye) > 0.0 || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5 ||
+  if (facing == (dot(m, toEye) > 0.0) || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5 ||
       dot(toEye, toEye) > uReach * uReach) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     vLine = vec4(0.0);
