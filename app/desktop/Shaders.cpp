@@ -270,7 +270,9 @@ void main() {
 )";
 
 // A pixel outside the outline, off it by 0 to 1 pixel along the line's minor axis, takes the
-// share that a shape half a pixel larger would cover.
+// share that a shape half a pixel larger would cover; one inside is left alone, and one at an
+// end of the line takes the part of that share which lies along the edge (so that a corner
+// is not laid on in full by the two edges that meet there).
 const char* const kEdgeFragment = R"(
 flat in vec4 vLine;
 flat in float vOutwards;
@@ -279,10 +281,15 @@ out vec4 fragColor;
 void main() {
   vec2 p = gl_FragCoord.xy;
   vec2 a = vLine.xy;
-  vec2 d = vLine.zw - vLine.xy;
-  float off = abs(d.x) >= abs(d.y) ? p.y - a.y - d.y * (p.x - a.x) / d.x
-                                   : p.x - a.x - d.x * (p.y - a.y) / d.y;
-  fragColor = vec4(vColor, clamp(1.0 - off * vOutwards, 0.0, 1.0));
+  vec2 b = vLine.zw;
+  vec2 d = b - a;
+  bool lying = abs(d.x) >= abs(d.y);
+  float off = lying ? p.y - a.y - d.y * (p.x - a.x) / d.x : p.x - a.x - d.x * (p.y - a.y) / d.y;
+  float out_ = off * vOutwards;
+  float along = lying ? p.x : p.y;
+  vec2 span = lying ? vec2(min(a.x, b.x), max(a.x, b.x)) : vec2(min(a.y, b.y), max(a.y, b.y));
+  float within = clamp(0.5 + min(along - span.x, span.y - along), 0.0, 1.0);
+  fragColor = vec4(vColor, out_ < 0.0 ? 0.0 : max(1.0 - out_, 0.0) * within);
 }
 )";
 
