@@ -318,6 +318,7 @@ void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& 
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
 }
 
