@@ -18,10 +18,11 @@ BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
   gpu.vbo = mesh.vbo;
   gpu.ebo = mesh.ebo;
   gpu.indexCount = static_cast<GLsizei>(batch.indices.size());
-  const GlArray edges = uploadArray(batch.edges, {}, kEdgeAttributes);
+  const GlArray edges = uploadArray(batch.edges, {}, kWorldEdgeAttributes);
   gpu.edgeVao = edges.vao;
   gpu.edgeVbo = edges.vbo;
-  gpu.edgeVertexCount = static_cast<GLsizei>(batch.edges.size() / EdgeData::kFloatsPerVertex);
+  gpu.edgeVertexCount =
+      static_cast<GLsizei>(batch.edges.size() / StaticBatches::kFloatsPerEdgeVertex);
   return gpu;
 }
 

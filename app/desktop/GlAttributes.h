@@ -51,8 +51,12 @@ inline GlArray uploadArray(const std::vector<float>& vertices,
   return array;
 }
 
-// An edge vertex: both ends, both faces' normals and which end it is (EdgeData).
+// An edge vertex: both ends, both faces' normals and which end it is (EdgeData); a merged
+// mesh's edges carry their mesh's colour and emission too (StaticBatches::Batch::edges),
+// which a mesh drawn alone gives as constant attributes.
 inline constexpr std::initializer_list<std::pair<GLuint, GLint>> kEdgeAttributes = {
     {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}};
+inline constexpr std::initializer_list<std::pair<GLuint, GLint>> kWorldEdgeAttributes = {
+    {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 1}, {5, 4}, {6, 1}};
 
 }  // namespace app

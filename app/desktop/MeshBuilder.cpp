@@ -173,28 +173,50 @@ EdgeData buildEdges(const MeshData& mesh) {
                                   std::lround(p.z * 1e5f)};
     return places.emplace(key, index).first->second;
   };
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<Vec3>> faces;
+  const auto normalAt = [&](std::uint32_t index) {
+    const float* v = &mesh.vertices[index * MeshData::kFloatsPerVertex];
+    return Vec3(v[3], v[4], v[5]);
+  };
+  // A face beside an edge: its outward normal, the shading normals at the edge's two ends and
+  // its third corner.
+  struct Face {
+    Vec3 normal, atFirst, atSecond, third;
+  };
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<Face>> faces;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const std::uint32_t corner[3] = {place(mesh.indices[t]), place(mesh.indices[t + 1]),
                                      place(mesh.indices[t + 2])};
     const Vec3 cross = glm::cross(position(corner[1]) - position(corner[0]),
                                   position(corner[2]) - position(corner[0]));
     if (glm::length(cross) < 1e-9f) continue;  // a sliver at a pole
-    const Vec3 normal = glm::normalize(cross);
+    // The shapes wind their triangles either way round; the shading normals say which is out.
+    const Vec3 shading =
+        normalAt(mesh.indices[t]) + normalAt(mesh.indices[t + 1]) + normalAt(mesh.indices[t + 2]);
+    const Vec3 normal = glm::normalize(glm::dot(cross, shading) < 0 ? -cross : cross);
     for (int k = 0; k < 3; ++k) {
-      const auto [a, b] = std::minmax(corner[k], corner[(k + 1) % 3]);
-      faces[{a, b}].push_back(normal);
+      std::uint32_t from = mesh.indices[t + k], to = mesh.indices[t + (k + 1) % 3];
+      if (place(from) > place(to)) std::swap(from, to);
+      faces[{place(from), place(to)}].push_back(
+          {normal, normalAt(from), normalAt(to), position(corner[(k + 2) % 3])});
     }
   }
+  const auto same = [](Vec3 u, Vec3 v) {
+    return glm::dot(u, v) > 0.9999f * glm::length(u) * glm::length(v);
+  };
   EdgeData edges;
-  for (const auto& [ends, normals] : faces) {
-    const Vec3 n = normals[0];
-    const Vec3 m = normals.size() == 2 ? normals[1] : -n;
-    if (glm::dot(n, m) > 0.9999f) continue;
+  for (const auto& [ends, beside] : faces) {
+    const Vec3 n = beside[0].normal;
+    const Vec3 m = beside.size() == 2 ? beside[1].normal : -n;
+    if (same(n, m)) continue;
     const Vec3 a = position(ends.first), b = position(ends.second);
+    const bool smooth = beside.size() == 2 && same(beside[0].atFirst, beside[1].atFirst) &&
+                        same(beside[0].atSecond, beside[1].atSecond);
+    const bool faceOnCrossSide = glm::dot(glm::cross(n, b - a), beside[0].third - a) > 0;
+    const float flags =
+        (smooth ? EdgeData::kSmooth : 0) + (faceOnCrossSide ? EdgeData::kFaceOnCrossSide : 0);
     for (float end : {0.0f, 1.0f})
-      edges.vertices.insert(edges.vertices.end(),
-                            {a.x, a.y, a.z, b.x, b.y, b.z, n.x, n.y, n.z, m.x, m.y, m.z, end});
+      edges.vertices.insert(edges.vertices.end(), {a.x, a.y, a.z, b.x, b.y, b.z, n.x, n.y, n.z, m.x,
+                                                   m.y, m.z, end + flags});
   }
   return edges;
 }

@@ -25,12 +25,16 @@ MeshData buildPrimitive(platform::Primitive primitive, int segments = kFullSegme
 platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
 
 // The edges of a mesh that can show as an outline or a crease, as line vertices for the
-// edge pass (Shaders.h): per vertex both ends (3 + 3), the normals of the faces on either
-// side (3 + 3; a border's other normal is its face's negated) and which end it is (1).
-// Vertices at the same place count as one, so seams of texture coordinates are no edges;
-// edges between faces of one plane are left out.
+// edge pass (Shaders.h): per vertex both ends (3 + 3), the outward normals of the faces on
+// either side (3 + 3; a border's other normal is its face's negated) and which end it is (0
+// or 1) plus its flags (1). Vertices at the same place count as one, so seams of texture
+// coordinates are no edges; edges between faces of one plane are left out.
 struct EdgeData {
   static constexpr int kFloatsPerVertex = 13;
+  // Flags added to the end: the faces are shaded as one smooth surface (the shading normals
+  // agree at both ends), so the edge is never a crease; the first face lies on the side of
+  // cross(its normal, second end - first end), which places a border's face.
+  static constexpr float kSmooth = 2, kFaceOnCrossSide = 4;
   std::vector<float> vertices;
 };
 EdgeData buildEdges(const MeshData& mesh);

@@ -9,6 +9,7 @@
 
 #include "app/desktop/Frustum.h"
 #include "app/desktop/GlAttributes.h"
+#include "app/desktop/GlTexture.h"
 #include "app/desktop/MeshBuilder.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/Shaders.h"
@@ -27,6 +28,9 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
+// The edge pass leaves out edges farther than this: a box of one unit is about 30 pixels tall
+// there, the fog has begun, and the steps along its outline do not show at a phone's size.
+constexpr float kEdgeReach = 40;
 
 // A repeatable number in [0, 1) for bead i of an effect.
 float beadNoise(std::uint32_t i, std::uint32_t salt) {
@@ -75,9 +79,11 @@ class Renderer::ScreenBox {
 
 std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer);
+  const std::string meshVertex = std::string(shaders::kDaylight) + shaders::kMeshVertex;
+  const std::string edgeVertex = std::string(shaders::kDaylight) + shaders::kEdgeVertex;
   for (const auto& variant : {std::pair{&r->plain_, ""}, {&r->textured_, "#define TEXTURED\n"}}) {
     MeshProgram& p = *variant.first;
-    p.id = buildProgram(es, shaders::kMeshVertex, shaders::kMeshFragment, error, variant.second);
+    p.id = buildProgram(es, meshVertex.c_str(), shaders::kMeshFragment, error, variant.second);
     if (!p.id) return nullptr;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.uModel = at("uModel");
@@ -87,19 +93,22 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uEye = at("uEye");
     p.uSky = at("uSky");
   }
-  for (const auto& variant : {std::pair{&r->edges_, ""}, {&r->worldEdges_, "#define WORLD\n"}}) {
-    EdgeProgram& p = *variant.first;
-    p.id = buildProgram(es, shaders::kEdgeVertex, shaders::kEdgeFragment, error, variant.second);
+  for (int variant = 0; variant < 4; ++variant) {
+    EdgeProgram& p = r->edges_[variant];
+    const std::string defines = std::string(variant & 1 ? "#define WORLD\n" : "") +
+                                (variant & 2 ? "#define TEXTURED\n" : "");
+    p.id = buildProgram(es, edgeVertex.c_str(), shaders::kEdgeFragment, error, defines);
     if (!p.id) return nullptr;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.uModel = at("uModel");
     p.uNormalMatrix = at("uNormalMatrix");
     p.uViewProjection = at("uViewProjection");
     p.uEye = at("uEye");
+    p.uSky = at("uSky");
     p.uScreen = at("uScreen");
-    p.uScene = at("uScene");
-    p.uDepth = at("uDepth");
     p.uNearFar = at("uNearFar");
+    p.uReach = at("uReach");
+    p.uTexture = at("uTexture");
   }
   return r;
 }
@@ -110,8 +119,8 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteVertexArrays(1, &m.edgeVao);
   }
-  for (GLuint program : {plain_.id, textured_.id, edges_.id, worldEdges_.id})
-    glDeleteProgram(program);
+  for (GLuint program : {plain_.id, textured_.id}) glDeleteProgram(program);
+  for (const EdgeProgram& p : edges_) glDeleteProgram(p.id);
 }
 
 const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
@@ -175,6 +184,9 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   for (const auto [cell, distant] : batches_.visibleCells(frustum, view.eye, kFogEnd)) {
+    const bool withinEdgeReach =
+        glm::length(glm::max(glm::max(cell->lo - view.eye, view.eye - cell->hi), Vec3(0))) <=
+        kEdgeReach;
     for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, distant)) {
       const GlTexture* texture = pictures.find(batch.texture);
       if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
@@ -184,8 +196,9 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
       glBindVertexArray(batch.vao);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
-      drawn.push_back(
-          {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true});
+      if (withinEdgeReach)
+        drawn.push_back(
+            {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true, texture});
     }
     const Vec3 centre = 0.5f * (cell->lo + cell->hi);
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
@@ -199,23 +212,25 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
                                                       glm::length(glm::vec3(model[1])),
                                                       glm::length(glm::vec3(model[2]))});
-    if (glm::length(centre - view.eye) > kFogEnd + reach || !frustum.mayShow(centre, reach))
-      continue;
+    const float distance = glm::length(centre - view.eye);
+    if (distance > kFogEnd + reach || !frustum.mayShow(centre, reach)) continue;
     const GlTexture* texture = pictures.find(m->texture);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
                                 m->color, m->emission);
-    drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false});
+    if (distance - reach <= kEdgeReach)
+      drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color,
+                       m->emission});
     box.add(viewProjection * model, half);
   }
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
     if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
       drawParticles(*effect, viewProjection, box);
   glBindVertexArray(0);
-  target_.present(box.region(), kSky);
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
+  target_.present(box.region(), kSky);
 }
 
 const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform::Mat4& model,
@@ -270,32 +285,41 @@ void Renderer::drawParticles(const platform::ParticleEffect& effect,
 
 void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                          Vec3 eye, Vec2 screen) {
-  glDisable(GL_DEPTH_TEST);
-  for (const EdgeProgram* p : {&edges_, &worldEdges_}) {
-    glUseProgram(p->id);
-    glUniformMatrix4fv(p->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(p->uEye, eye.x, eye.y, eye.z);
-    glUniform2f(p->uScreen, screen.x, screen.y);
-    glUniform2f(p->uNearFar, kNear, kFar);
-    glUniform1i(p->uScene, 0);
-    glUniform1i(p->uDepth, 1);
+  // Tested against the scene's depth without changing it, blended by coverage.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const EdgeProgram& p : edges_) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(p.uEye, eye.x, eye.y, eye.z);
+    glUniform3f(p.uSky, kSky.x, kSky.y, kSky.z);
+    glUniform2f(p.uScreen, screen.x, screen.y);
+    glUniform2f(p.uNearFar, kNear, kFar);
+    glUniform1f(p.uReach, kEdgeReach);
+    glUniform1i(p.uTexture, 0);
   }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, target_.colorTexture());
   const EdgeProgram* current = nullptr;
   for (const Drawn& d : drawn) {
-    const EdgeProgram* p = d.world ? &worldEdges_ : &edges_;
+    const EdgeProgram* p = &edges_[(d.world ? 1 : 0) + (d.texture ? 2 : 0)];
     if (p != current) glUseProgram((current = p)->id);
+    if (d.texture) glBindTexture(GL_TEXTURE_2D, d.texture->id());
     if (!d.world) {
       glUniformMatrix4fv(p->uModel, 1, GL_FALSE, glm::value_ptr(d.model));
       glUniformMatrix3fv(p->uNormalMatrix, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+      glVertexAttrib4f(5, d.color.r, d.color.g, d.color.b, d.color.a);
+      glVertexAttrib1f(6, d.emission);
     }
     glBindVertexArray(d.edgeVao);
     glDrawArrays(GL_LINES, 0, d.edgeVertexCount);
   }
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
 }
 
 }  // namespace app

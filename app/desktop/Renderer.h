@@ -18,17 +18,17 @@ class ParticleEffect;
 
 namespace app {
 
+class GlTexture;
 class PictureCache;
 
 // Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive (those that keep
-// still merged into batches, StaticBatches.h), through the
-// blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
-// small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
-// screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
-// screen. Objects on kPreviewLayer are left out of the main view (the preview pass draws them
-// into their screens' pictures, PreviewPass.h, with the meshes made here), and so are meshes
-// wholly outside the view or lost in the fog. Scenes are authored left-handed (y up, z forward, x
-// to the right), and the view keeps that.
+// still merged into batches, StaticBatches.h), through the blended live camera, over a
+// sky-coloured background, and every playing ParticleEffect as a small fountain of glowing
+// beads in its colour, through its SceneTarget onto the screen; with the edge pass, the
+// meshes' outlines are smoothed before it is presented. Objects on kPreviewLayer are left out
+// of the main view (the preview pass draws them into their screens' pictures, PreviewPass.h,
+// with the meshes made here), and so are meshes wholly outside the view or lost in the fog.
+// Scenes are authored left-handed (y up, z forward, x to the right), and the view keeps that.
 class Renderer {
  public:
   static constexpr int kPreviewLayer = 8;
@@ -59,20 +59,24 @@ class Renderer {
     GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uTexture = -1, uEye = -1,
           uSky = -1;
   };
-  // A mesh or a batch (in world space already) as drawn this frame, for the edge pass.
+  // A mesh or a batch (in world space already) as drawn this frame, for the edge pass; a
+  // batch's edges carry their colours.
   struct Drawn {
     platform::Mat4 model;
     glm::mat3 normalMatrix;
     GLuint edgeVao;
     GLsizei edgeVertexCount;
     bool world;
+    const GlTexture* texture;
+    platform::Color color{};  // with the emission, of a mesh drawn alone
+    float emission = 0;
   };
   // The edge pass's program, for meshes placed by their model matrix or already in world
-  // space (without the model's uniforms).
+  // space (without the model's uniforms), plain or tinted by a picture.
   struct EdgeProgram {
     GLuint id = 0;
-    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uEye = -1, uScreen = -1,
-          uScene = -1, uDepth = -1, uNearFar = -1;
+    GLint uModel = -1, uNormalMatrix = -1, uViewProjection = -1, uEye = -1, uSky = -1, uScreen = -1,
+          uNearFar = -1, uReach = -1, uTexture = -1;
   };
   Renderer() = default;
   // The pixels the scene may cover this frame.
@@ -86,7 +90,8 @@ class Renderer {
                  platform::Vec3 eye, platform::Vec2 screen);
 
   MeshProgram plain_, textured_;
-  EdgeProgram edges_, worldEdges_;
+  // By whether in world space (1) and whether tinted by a picture (2).
+  EdgeProgram edges_[4];
   std::map<platform::Primitive, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;

@@ -11,10 +11,32 @@ namespace shaders {
 // The light is worked out per vertex: a software renderer runs every line of a fragment
 // shader for every pixel, and on the flat faces the scenes are built of, ambient and sun are
 // the same at every pixel of a face anyway. Light is made linear by squaring and shown by a
-// square root (gamma 2), which is far cheaper than pow there. The colour and emission come
-// per vertex for merged meshes and as constant attributes for a mesh drawn alone, whose
-// uModel places it (merged meshes are in world space, with identity matrices).
-// TEXTURED, defined in the textured variant, tints by the picture, per pixel in linear light.
+// square root (gamma 2), which is far cheaper than pow there. The edge pass lights the faces
+// beside an edge with the same functions.
+const char* const kDaylight = R"(
+// For a face of unit normal n seen from toEye (the eye less the point) with that emission:
+// what tints the albedo (light) and what adds to it (highlight), both linear.
+void daylight(vec3 n, vec3 toEye, float emission, out vec3 light, out vec3 highlight) {
+  vec3 sun = normalize(vec3(-0.35, 0.85, -0.4));
+  float wrapped = max((dot(n, sun) + 0.35) / 1.35, 0.0);
+  vec3 ambient = mix(vec3(0.32, 0.30, 0.34), vec3(0.62, 0.68, 0.80), n.y * 0.5 + 0.5);
+  float h = max(dot(n, normalize(sun + normalize(toEye))), 0.0);
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;  // the 32nd power
+  // mix(albedo * light + highlight, albedo, emission), with the albedo taken out.
+  light = mix(ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85, vec3(1.0), emission);
+  highlight = vec3(h * 0.12 * (1.0 - emission));
+}
+float fogAt(vec3 toEye) { return smoothstep(30.0, 90.0, length(toEye)); }
+)";
+
+// The colour and emission come per vertex for merged meshes and as constant attributes for a
+// mesh drawn alone, whose uModel places it (merged meshes are in world space, with identity
+// matrices). TEXTURED, defined in the textured variant, tints by the picture, per pixel in
+// linear light.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,21 +59,10 @@ out vec4 vColor;
 #endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormalMatrix * aNormal);
-  vec3 sun = normalize(vec3(-0.35, 0.85, -0.4));
-  float wrapped = max((dot(n, sun) + 0.35) / 1.35, 0.0);
-  vec3 ambient = mix(vec3(0.32, 0.30, 0.34), vec3(0.62, 0.68, 0.80), n.y * 0.5 + 0.5);
   vec3 toEye = uEye - world.xyz;
-  float h = max(dot(n, normalize(sun + normalize(toEye))), 0.0);
-  h *= h;
-  h *= h;
-  h *= h;
-  h *= h;
-  h *= h;  // the 32nd power
-  // mix(albedo * light + highlight, albedo, emission), with the albedo taken out.
-  vec3 light = mix(ambient * 0.75 + vec3(1.0, 0.96, 0.9) * wrapped * 0.85, vec3(1.0), aEmission);
-  vec3 highlight = vec3(h * 0.12 * (1.0 - aEmission));
-  float fog = smoothstep(30.0, 90.0, length(toEye));
+  vec3 light, highlight;
+  daylight(normalize(uNormalMatrix * aNormal), toEye, aEmission, light, highlight);
+  float fog = fogAt(toEye);
 #ifdef TEXTURED
   vUv = vec2(aUv.x, 1.0 - aUv.y);  // pictures are uploaded top row first
   vTint = aColor;
@@ -156,44 +167,47 @@ void main() {
 }
 )";
 
-// The edge pass: every edge of a mesh as a line with the edge's two ends and the normals
-// of the faces on either side (a border has its face's normal negated on the other side).
-// An edge is drawn where it is an outline (one face turned towards the eye, the other away)
-// or a crease the eye sees (both towards, 20 degrees or more apart); the others, those with
-// an end behind the eye, those shorter than half a pixel and those hidden behind nearer
-// surfaces at both ends and the middle collapse outside the view before a software renderer
-// sets them up, which is most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3
-// the normals, 4 which end this vertex is. WORLD, defined for merged meshes, takes them in
-// world space as they are, sparing the transforms of tens of thousands of vertices a frame.
+// The edge pass: every edge of a mesh as a line with the edge's two ends and the outward
+// normals of the faces on either side (a border has its face's negated on the other side),
+// drawn over the scene where it is an outline: one face turned towards the eye, the other
+// away. A pixel just outside the outline is blended with the facing face's colour, lit as the
+// mesh shader lights it (no read of the drawn scene), by how near it lies: the line is moved
+// half a pixel outwards so that it crosses those pixels, and the shape grows by half a pixel.
+// Creases are left as they are drawn: a face beside one may be hidden by a neighbour flush
+// with it (floor tiles, lockers in a row), and its colour laid over that neighbour would
+// show. The line's depth is brought nearer by 0.25 % and 0.0025, so that it passes the depth
+// test over the surface just behind it (a floor in contact) but not behind nearer surfaces.
+// Lines that are no outline, with an end behind the eye, shorter than half a pixel or farther
+// than uReach collapse outside the view before a software renderer sets them up, which is
+// most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end
+// this vertex is plus its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD,
+// defined for merged meshes, takes them in world space as they are, sparing the transforms of
+// tens of thousands of vertices a frame; TEXTURED tints the colour by the picture's mean.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
 layout(location = 2) in vec3 aNormal;
 layout(location = 3) in vec3 aOtherNormal;
 layout(location = 4) in float aEnd;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in float aEmission;
 #ifndef WORLD
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 #endif
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
+uniform vec3 uSky;
 uniform vec2 uScreen;
-uniform sampler2D uDepth;
 uniform vec2 uNearFar;
-flat out vec4 vLine;
-float distanceAt(float depth) {
-  float z = depth * 2.0 - 1.0;
-  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
-}
-// Whether a point of the line (clip space) lies behind what the scene drew at its pixel, as
-// the fragment shader decides it; a point off the screen counts as seen.
-bool hidden(vec4 clip) {
-  vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
-  vec2 pixel = p.xy * uScreen;
-  if (any(lessThan(pixel, vec2(0.0))) || any(greaterThanEqual(pixel, uScreen))) return false;
-  float scene = distanceAt(texelFetch(uDepth, ivec2(pixel), 0).r);
-  return scene < distanceAt(p.z) * 0.97 - 0.02;
-}
+uniform float uReach;  // farther edges are left out
+flat out vec4 vLine;  // the ends on the screen (pixels)
+// Which way along the line's minor axis (y where it lies, x where it stands) is outwards.
+flat out float vOutwards;
+out vec3 vColor;
 void main() {
 #ifdef WORLD
   vec3 from = aFrom;
@@ -208,54 +222,74 @@ void main() {
 #endif
   vec3 toEye = uEye - 0.5 * (from + to);
   bool facing = dot(n, toEye) > 0.0;
-  bool otherFacing = dot(m, toEye) > 0.0;
-  // 20 degrees apart or more: cos(20°) = 0.94, squared against the lengths.
-  float nm = dot(n, m);
-  bool shown = facing != otherFacing ||
-               (facing && otherFacing && (nm < 0.0 || nm * nm < 0.8836 * dot(n, n) * dot(m, m)));
   vec4 a = uViewProjection * vec4(from, 1.0);
   vec4 b = uViewProjection * vec4(to, 1.0);
-  if (shown && a.w >= 0.01 && b.w >= 0.01) {
-    vLine = vec4((a.xy / a.w * 0.5 + 0.5) * uScreen, (b.xy / b.w * 0.5 + 0.5) * uScreen);
-    vec2 d = vLine.zw - vLine.xy;
-    shown = max(abs(d.x), abs(d.y)) >= 0.5 && !(hidden(a) && hidden(b) && hidden(0.5 * (a + b)));
-  }
-  if (!shown || a.w < 0.01 || b.w < 0.01) {
+  vec2 pa = (a.xy / a.w * 0.5 + 0.5) * uScreen;
+  vec2 pb = (b.xy / b.w * 0.5 + 0.5) * uScreen;
+  vec2 d = pb - pa;
+  if (facing == (dot(m, toEye) > 0.0) || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5 ||
+      dot(toEye, toEye) > uReach * uReach) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     vLine = vec4(0.0);
+    vOutwards = 0.0;
+    vColor = vec3(0.0);
     return;
   }
-  gl_Position = aEnd < 0.5 ? a : b;
+  bool border = dot(n, m) < -0.9999 * length(n) * length(m);
+  bool smooth_ = mod(aEnd, 4.0) >= 2.0;
+  // A smooth surface is shaded by the normals between its faces; a plane by its normal on
+  // either side.
+  vec3 shading = smooth_ ? normalize(n) + normalize(m) : facing || border ? n : m;
+  vec3 at = mod(aEnd, 2.0) < 0.5 ? from : to;
+  vec3 light, highlight;
+  daylight(normalize(shading), uEye - at, aEmission, light, highlight);
+  vec3 albedo = aColor.rgb * aColor.rgb;
+#ifdef TEXTURED
+  vec3 mean = textureLod(uTexture, vec2(0.5), 16.0).rgb;
+  albedo *= mean * mean;
+#endif
+  vColor = sqrt(mix(albedo * light + highlight, uSky * uSky, fogAt(uEye - at)));
+  // Outwards: away from the solid, between its faces; away from a plane's face, along it.
+  vec3 outwards = border ? (aEnd >= 4.0 ? -1.0 : 1.0) * cross(n, to - from)
+                         : normalize(n) + normalize(m);
+  vec4 middle = 0.5 * (a + b);
+  vec4 step = uViewProjection * vec4(outwards, 0.0);
+  vec2 onScreen = step.xy * middle.w - middle.xy * step.w;
+  bool lying = abs(d.x) >= abs(d.y);
+  vOutwards = (lying ? onScreen.y : onScreen.x) < 0.0 ? -1.0 : 1.0;
+  vLine = vec4(pa, pb);
+  vec4 clip = mod(aEnd, 2.0) < 0.5 ? a : b;
+  // Half a pixel is 1 / screen in normalized device coordinates.
+  clip.xy += (lying ? vec2(0.0, vOutwards / uScreen.y) : vec2(vOutwards / uScreen.x, 0.0)) * clip.w;
+  // The depth of the point 0.25 % and 0.0025 nearer, at the same place on the screen.
+  float f = uNearFar.y, near = uNearFar.x;
+  float nearer = max(clip.w * 0.9975 - 0.0025, near);
+  clip.z = ((f + near) / (f - near) - 2.0 * f * near / ((f - near) * nearer)) * clip.w;
+  gl_Position = clip;
 }
 )";
 
-// A pixel the line crosses is split by it: the part beyond the line belongs to the
-// neighbour across it, so the pixel takes that share of the neighbour's colour, in one
-// filtered read between the two. Only where the edge shows: not behind a nearer surface
-// (depths compared as distances, with room for the slope of a surface seen edge-on).
+// A pixel outside the outline, off it by 0 to 1 pixel along the line's minor axis, takes the
+// share that a shape half a pixel larger would cover; one inside is left alone, and one at an
+// end of the line takes the part of that share which lies along the edge (so that a corner
+// is not laid on in full by the two edges that meet there).
 const char* const kEdgeFragment = R"(
 flat in vec4 vLine;
-uniform sampler2D uScene;
-uniform sampler2D uDepth;
-uniform vec2 uScreen;
-uniform vec2 uNearFar;
+flat in float vOutwards;
+in vec3 vColor;
 out vec4 fragColor;
-float distanceAt(float depth) {
-  float z = depth * 2.0 - 1.0;
-  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
-}
 void main() {
   vec2 p = gl_FragCoord.xy;
   vec2 a = vLine.xy;
-  vec2 d = vLine.zw - vLine.xy;
-  if (max(abs(d.x), abs(d.y)) < 0.5) discard;
-  float edge = distanceAt(gl_FragCoord.z);
-  if (distanceAt(texelFetch(uDepth, ivec2(p), 0).r) < edge * 0.97 - 0.02) discard;
+  vec2 b = vLine.zw;
+  vec2 d = b - a;
   bool lying = abs(d.x) >= abs(d.y);
-  float off = lying ? a.y + d.y * (p.x - a.x) / d.x - p.y : a.x + d.x * (p.y - a.y) / d.y - p.x;
-  if (abs(off) > 0.5) discard;
-  vec2 across = lying ? vec2(0.0, sign(off)) : vec2(sign(off), 0.0);
-  fragColor = texture(uScene, (p + across * (0.5 - abs(off))) / uScreen);
+  float off = lying ? p.y - a.y - d.y * (p.x - a.x) / d.x : p.x - a.x - d.x * (p.y - a.y) / d.y;
+  float out_ = off * vOutwards;
+  float along = lying ? p.x : p.y;
+  vec2 span = lying ? vec2(min(a.x, b.x), max(a.x, b.x)) : vec2(min(a.y, b.y), max(a.y, b.y));
+  float within = clamp(0.5 + min(along - span.x, span.y - along), 0.0, 1.0);
+  fragColor = vec4(vColor, out_ < 0.0 ? 0.0 : max(1.0 - out_, 0.0) * within);
 }
 )";
 

@@ -10,12 +10,15 @@ namespace app {
 // "#version 300 es" with precision lines on OpenGL ES and the web).
 namespace shaders {
 
+// The daylight the scene is lit by, as GLSL functions that kMeshVertex and kEdgeVertex use,
+// to be put before them.
+extern const char* const kDaylight;
 // Lit meshes, lit per vertex. Attributes: 0 position, 1 normal, 2 texture coordinate,
 // 3 colour, 4 emission (constant attributes for a mesh drawn alone). "#define TEXTURED" makes
 // the variant tinted by a picture.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines.
+// The edge pass over the drawn scene (SceneTarget.h): mesh edges as lines blended over it.
 extern const char* const kEdgeVertex;
 extern const char* const kEdgeFragment;
 // Widgets: a unit quad placed on a pixel rectangle, of one colour; "#define SHAPED" masks it

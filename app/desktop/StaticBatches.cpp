@@ -167,8 +167,9 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
     const Vec3 to(mesh.model * glm::vec4(e[3], e[4], e[5], 1));
     const Vec3 n = normalMatrix * Vec3(e[6], e[7], e[8]);
     const Vec3 m = normalMatrix * Vec3(e[9], e[10], e[11]);
-    batch.edges.insert(batch.edges.end(), {from.x, from.y, from.z, to.x, to.y, to.z, n.x, n.y, n.z,
-                                           m.x, m.y, m.z, e[12]});
+    batch.edges.insert(batch.edges.end(),
+                       {from.x, from.y, from.z, to.x, to.y, to.z, n.x, n.y, n.z, m.x, m.y, m.z,
+                        e[12], c.r, c.g, c.b, c.a, mesh.emission});
   }
   ++batch.meshCount;
 }

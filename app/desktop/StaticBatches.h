@@ -45,13 +45,14 @@ class StaticBatches {
   // Per vertex: world position (3), world normal (3), texture coordinate (2), colour (4) and
   // emission (1).
   static constexpr int kFloatsPerVertex = 13;
+  static constexpr int kFloatsPerEdgeVertex = EdgeData::kFloatsPerVertex + 5;
 
   using CellKey = std::array<int, 3>;
   struct Batch {
     platform::Picture texture;
     std::vector<float> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<float> edges;  // EdgeData's layout, in world space
+    std::vector<float> edges;  // EdgeData's layout in world space, then colour (4), emission (1)
     std::size_t meshCount = 0;
   };
   struct Cell {

@@ -8,8 +8,9 @@ namespace app {
 
 namespace {
 
-// The screen's own buffers need neither depth nor samples: the scene is drawn into buffers of
-// the renderer's, which picks its anti-aliasing once it knows the GPU (SceneTarget.h).
+// The screen's own buffers have depth but no samples: the renderer picks its anti-aliasing once
+// it knows the GPU, and draws the scene onto the screen for its edge pass, or into
+// multisampled buffers of its own (SceneTarget.h).
 void setContextAttributes(bool es) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -17,7 +18,7 @@ void setContextAttributes(bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
