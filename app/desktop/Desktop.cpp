@@ -24,6 +24,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/TextRenderer.h"
 #include "app/desktop/UiRenderer.h"
+#include "app/desktop/WidgetOccluders.h"
 #include "app/desktop/Window.h"
 #include "platform/AdsKit.h"
 #include "platform/Engine.h"
@@ -60,7 +61,8 @@ struct FrontEnd {
     engine.input().setScreenSize(screen);
     const auto& widgets = engine.input().layOut();
     const auto backdrop = UiRenderer::lastBackdrop(widgets, screen);
-    scene->draw(engine, screen, frameTime, *pictures, backdrop.has_value());
+    scene->draw(engine, screen, frameTime, *pictures, backdrop.has_value(),
+                backdrop ? std::vector<PixelRect>{} : opaqueWidgetRects(widgets, screen));
     previews->draw(engine, widgets, screen, backdrop.value_or(0), *scene, *pictures);
     ui->draw(widgets, screen, *pictures, *texts, backdrop.value_or(0), previews.get());
     haptics.draw(*ui, screen, frameTime);

@@ -143,13 +143,14 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
 }
 
 void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, PictureCache& pictures,
-                    bool hidden) {
+                    bool hidden, const std::vector<PixelRect>& covered) {
   const CameraBlend::View view = camera_.update(engine.cameras().live(), frameTime);
   if (hidden) return;
   target_.begin(screen);
   glClearColor(kSky.x, kSky.y, kSky.z, 1);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  markCovered(covered);
 
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   const platform::Mat4 viewProjection =
@@ -231,6 +232,20 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
   target_.present(box.region(), kSky);
+}
+
+// Scissored clears are far cheaper than drawing: the depth test then turns away every
+// fragment, and the edge pass every line, under the widgets.
+void Renderer::markCovered(const std::vector<PixelRect>& covered) {
+  if (covered.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glClearDepthf(0);
+  for (const PixelRect& r : covered) {
+    glScissor(r.x, r.y, r.width, r.height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform::Mat4& model,

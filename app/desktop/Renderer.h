@@ -9,6 +9,7 @@
 #include "app/desktop/Gl.h"
 #include "app/desktop/SceneTarget.h"
 #include "app/desktop/StaticBatches.h"
+#include "app/desktop/WidgetOccluders.h"
 #include "platform/MeshRenderer.h"
 
 namespace platform {
@@ -37,10 +38,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  // Draws the scene over the whole screen (pixels), unless it is hidden behind the widgets;
-  // frameTime moves the camera blend on either way.
+  // Draws the scene over the whole screen (pixels), unless it is hidden behind the widgets,
+  // leaving out what opaque widgets will cover (WidgetOccluders.h); frameTime moves the
+  // camera blend on either way.
   void draw(platform::Engine& engine, platform::Vec2 screen, float frameTime,
-            PictureCache& pictures, bool hidden);
+            PictureCache& pictures, bool hidden, const std::vector<PixelRect>& covered);
   bool isBlending() const { return camera_.isBlending(); }
   SceneTarget& target() { return target_; }
 
@@ -84,6 +86,7 @@ class Renderer {
   const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
                           platform::Color color, float emission);
+  void markCovered(const std::vector<PixelRect>& covered);
   void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
                      ScreenBox& box);
   void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
