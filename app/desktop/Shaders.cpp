@@ -140,6 +140,11 @@ uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
+#ifdef LAYER
+  // The layer is the screen's size: its texel is this pixel's, without filtering.
+  fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
+  return;
+#endif
   vec4 c = uColor;
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
