@@ -26,9 +26,20 @@ ScreenRect moved(ScreenRect r, float dx, float dy) {
   return {r.x + dx, r.y + dy, r.width, r.height};
 }
 
-// The quad a soft shadow of the rect reaches over.
+ScreenRect grown(const ScreenRect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+ScreenRect united(const ScreenRect& a, const ScreenRect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+          std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// The quad a soft shadow of the rect reaches over: its edge fades out over blur pixels
+// centred on the rounded outline drawShadow gives it, so nothing shows beyond half a blur.
 ScreenRect shadowQuad(const ScreenRect& rect, float blur) {
-  return {rect.x - blur, rect.y - blur, rect.width + 2 * blur, rect.height + 2 * blur};
+  return grown(rect, 0.5f * std::max(blur, 1.0f));
 }
 
 bool onWholePixels(const ScreenRect& r) {
@@ -179,7 +190,7 @@ void UiRenderer::drawShadowedPanel(const ScreenRect& rect, Color color, float ra
   use(kShadowed);
   blend(true);
   const Program& p = programs_[current_];
-  const ScreenRect quad = shadowQuad(shadow, blur);
+  const ScreenRect quad = united(shadowQuad(shadow, blur), grown(rect, 0.5f));
   glUniform4f(p.uRect, quad.x, quad.y, quad.width, quad.height);
   glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
   glUniform4f(p.uShape, rect.x - quad.x, rect.y - quad.y, rect.width, rect.height);
