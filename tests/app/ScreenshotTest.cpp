@@ -157,10 +157,12 @@ TEST(Screenshot, ADriverSessionShootsTheSamePictureAsTheScreenshotModeAtTheSameF
 }
 
 // The screenshot mode draws every frame, so by the seventh a still screen's widgets come from
-// the widget layer; the driver draws them once, directly. The two may differ by rounding where
-// a widget lets the scene through (the layer holds 8-bit premultiplied colours), by no more.
+// the widget layer; the driver draws them once, directly (on scenes that draw the same at a
+// frame either way, which the corridor does not). The two may differ
+// by rounding where a widget lets the scene through (the layer holds 8-bit premultiplied colours),
+// by no more.
 TEST(Screenshot, StillWidgetsLaidFromTheLayerLookAsIfDrawnDirectly) {
-  for (const char* scene : {"Scenes/Onboarding", "Scenes/GameScene"}) {
+  for (const char* scene : {"Scenes/Onboarding", "Demo"}) {
     SCOPED_TRACE(scene);
     testing_support::TempDirectory dir;
     const std::string exe = std::string("'") + HALLPASS_EXE + "'";
