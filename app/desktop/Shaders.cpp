@@ -109,8 +109,9 @@ void main() {
 // for shadows); with TEXTURED, the texture over the quad tints the colour; with SHADOWED, the
 // shaped colour lies over a black shadow shaped by the uShadow uniforms, of uShadowAlpha, as
 // if the two were blended one after the other (a software renderer pays per pixel drawn,
-// twice where two quads overlap). Each variant leaves out what it does not use, since a
-// software renderer runs every line anyway.
+// twice where two quads overlap). LAYER shows the widget layer's texel at this pixel as it is
+// (premultiplied, drawn at the screen's size). Each variant leaves out what it does not use,
+// since a software renderer runs every line anyway.
 const char* const kWidgetFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;

@@ -283,7 +283,6 @@ bool UiRenderer::drawIntoLayer(const std::vector<platform::LaidOutWidget>& widge
 void UiRenderer::layLayer() {
   use(kLayer);
   const Program& p = programs_[current_];
-  glUniform4f(p.uColor, 1, 1, 1, 1);
   glBindTexture(GL_TEXTURE_2D, layerTexture_);
   if (layerBackdrop_) {
     // Clearing is far cheaper than copying, and the layer is opaque over the backdrop.

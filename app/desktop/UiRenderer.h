@@ -23,9 +23,8 @@ class PreviewPass;
 // - RawImage: its texture tinted by its colour (the colour alone without one); a preview's
 //   picture shows what the preview pass drew for it, tinted, or nothing;
 // - Slider: a rounded back bar with the fill bar over the value's share of it;
-// - Text: letters over a faint shadow (baked into the text's texture), vertically centred, aligned
-// as asked, wrapped to the
-//   rectangle's width.
+// - Text: letters over a faint shadow (baked into the text's texture), vertically centred,
+//   aligned as asked, wrapped to the rectangle's width.
 // Widgets that hold still come from a layer drawn once (WidgetLayerCache), laid over the
 // scene where they lie.
 class UiRenderer {
@@ -89,9 +88,9 @@ class UiRenderer {
   GLuint vbo_ = 0;
 
   // The layer: premultiplied colours over clear pixels where no widget drew, or over the
-  // backdrop's colour when one began it; layerCover_ holds the widgets' bounding boxes
-  // (the backdrop's left out). The texts it shows are asked for each frame so the text cache
-  // keeps them.
+  // backdrop's colour when one began it; layerCover_ is where the widgets' quads lie (the
+  // backdrop's left out), in whole-pixel pieces. The texts it shows are asked for each frame
+  // so the text cache keeps them.
   WidgetLayerCache layerCache_;
   GLuint layerTexture_ = 0;
   GLuint layerFramebuffer_ = 0;
