@@ -37,9 +37,11 @@ DebugOverlay::Sheet DebugOverlay::layOut(const platform::DebugPanel& panel, Vec2
     request.bold = title || button;
     request.align = button ? platform::TextAlign::Center : platform::TextAlign::Left;
     request.maxWidth = static_cast<int>(width);
+    request.shadowOffset = static_cast<int>(std::lround(2 * s));
     const GlTexture* label = texts.render(request);
     float h = (button ? kButtonHeight : kLineHeight) * s;
-    if (label) h = std::max(h, static_cast<float>(label->height()) + kGap * s);
+    if (label)
+      h = std::max(h, static_cast<float>(label->height() - request.shadowOffset) + kGap * s);
     sheet.rows.push_back({{x, y, width, h}, page, request.text, button, label});
     y += h + kGap * s;
   };
@@ -82,7 +84,7 @@ void DebugOverlay::draw(const platform::DebugPanel& panel, Vec2 screen, UiRender
     if (row.label)
       ui.drawText(*row.label, row.rect,
                   row.button ? platform::TextAlign::Center : platform::TextAlign::Left, 1, 1,
-                  std::round(2 * s));
+                  static_cast<int>(std::lround(2 * s)));
   }
 }
 

@@ -120,8 +120,9 @@ void main() {
 // for shadows); with TEXTURED, the texture over the quad tints the colour; with SHADOWED, the
 // shaped colour lies over a black shadow shaped by the uShadow uniforms, of uShadowAlpha, as
 // if the two were blended one after the other (a software renderer pays per pixel drawn,
-// twice where two quads overlap). Each variant leaves out what it does not use, since a
-// software renderer runs every line anyway.
+// twice where two quads overlap). LAYER shows the widget layer's texel at this pixel as it is
+// (premultiplied, drawn at the screen's size). Each variant leaves out what it does not use,
+// since a software renderer runs every line anyway.
 const char* const kWidgetFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -151,6 +152,11 @@ uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
+#ifdef LAYER
+  // The layer is the screen's size: its texel is this pixel's, without filtering.
+  fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
+  return;
+#endif
   vec4 c = uColor;
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);

@@ -1,6 +1,7 @@
 #include "app/desktop/TextRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <vector>
 
@@ -85,6 +86,32 @@ SDL_Surface* shrink(SDL_Surface* src, int width, int height) {
   return dst;
 }
 
+// The text with its shadow under it, offset rows down: the two as if blended one after the
+// other (the text over the black shadow), in straight alpha.
+SDL_Surface* withShadow(SDL_Surface* src, int offset, float shadowAlpha) {
+  SDL_Surface* dst =
+      SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h + offset, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!dst) return src;
+  const auto* in = static_cast<const unsigned char*>(src->pixels);
+  auto* out = static_cast<unsigned char*>(dst->pixels);
+  for (int y = 0; y < dst->h; ++y)
+    for (int x = 0; x < dst->w; ++x) {
+      const unsigned char* above = y < src->h ? in + y * src->pitch + x * 4 : nullptr;
+      const unsigned char* cast = y >= offset ? in + (y - offset) * src->pitch + x * 4 : nullptr;
+      const float t = above ? above[3] / 255.0f : 0;
+      const float s = cast ? shadowAlpha * cast[3] / 255.0f : 0;
+      const float a = t + s * (1 - t);
+      // Where nothing shows, the colour of the nearest letters keeps filtered edges clean.
+      const unsigned char* colour = above ? above : cast;
+      unsigned char* q = out + y * dst->pitch + x * 4;
+      for (int c = 0; c < 3; ++c)
+        q[c] = a > 0 ? static_cast<unsigned char>(std::lround(colour[c] * t / a)) : colour[c];
+      q[3] = static_cast<unsigned char>(std::lround(a * 255));
+    }
+  SDL_FreeSurface(src);
+  return dst;
+}
+
 }  // namespace
 
 std::unique_ptr<TextRenderer> TextRenderer::open(std::string& error) {
@@ -124,11 +151,14 @@ const GlTexture* TextRenderer::render(const Request& request) {
   const std::string key = request.text + '\x1f' + std::to_string(request.pixelSize) + '/' +
                           std::to_string(request.bold) + '/' + std::to_string(request.rgb) + '/' +
                           std::to_string(static_cast<int>(request.align)) + '/' +
-                          std::to_string(request.maxWidth);
+                          std::to_string(request.maxWidth) + '/' +
+                          std::to_string(request.shadowOffset);
   Cached& entry = cache_[key];
   entry.lastUsed = frame_;
   if (!entry.texture) {
-    if (SDL_Surface* s = renderSurface(request)) {
+    SDL_Surface* s = renderSurface(request);
+    if (s && request.shadowOffset > 0) s = withShadow(s, request.shadowOffset, kShadowAlpha);
+    if (s) {
       entry.texture =
           std::make_unique<GlTexture>(static_cast<unsigned char*>(s->pixels), s->w, s->h, false);
       SDL_FreeSurface(s);

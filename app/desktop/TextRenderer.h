@@ -17,6 +17,7 @@ namespace app {
 // point counts as emoji when it lies in an emoji block and the emoji font has it.
 // Lines break at '\n' and, when a width is given, between words that would overflow it.
 // Letters take the colour asked for; emoji keep theirs. Alpha is left to the drawing tint.
+// A shadow, when asked for, lies under both.
 class TextRenderer {
  public:
   struct Request {
@@ -26,7 +27,11 @@ class TextRenderer {
     std::uint32_t rgb = 0xffffff;
     platform::TextAlign align = platform::TextAlign::Center;
     int maxWidth = 0;  // pixels; 0: no wrapping
+    // Rows below the letters a faint black copy of them lies, baked into the texture (which
+    // grows by as many rows), so a shadowed text is one quad; 0: no shadow.
+    int shadowOffset = 0;
   };
+  static constexpr float kShadowAlpha = 0.3f;
 
   // nullptr with a message in error when DejaVu Sans is missing (emoji only warn).
   static std::unique_ptr<TextRenderer> open(std::string& error);

@@ -26,9 +26,20 @@ ScreenRect moved(ScreenRect r, float dx, float dy) {
   return {r.x + dx, r.y + dy, r.width, r.height};
 }
 
-// The quad a soft shadow of the rect reaches over.
+ScreenRect grown(const ScreenRect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+ScreenRect united(const ScreenRect& a, const ScreenRect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+          std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// The quad a soft shadow of the rect reaches over: its edge fades out over blur pixels
+// centred on the rounded outline drawShadow gives it, so nothing shows beyond half a blur.
 ScreenRect shadowQuad(const ScreenRect& rect, float blur) {
-  return {rect.x - blur, rect.y - blur, rect.width + 2 * blur, rect.height + 2 * blur};
+  return grown(rect, 0.5f * std::max(blur, 1.0f));
 }
 
 bool onWholePixels(const ScreenRect& r) {
@@ -58,9 +69,12 @@ std::uint32_t rgbOf(Color c) {
 
 std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
   std::unique_ptr<UiRenderer> r(new UiRenderer);
-  const char* defines[kVariants] = {"", "#define SHAPED\n", "#define TEXTURED\n",
+  const char* defines[kVariants] = {"",
+                                    "#define SHAPED\n",
+                                    "#define TEXTURED\n",
                                     "#define SHAPED\n#define TEXTURED\n",
-                                    "#define SHAPED\n#define SHADOWED\n"};
+                                    "#define SHAPED\n#define SHADOWED\n",
+                                    "#define TEXTURED\n#define LAYER\n"};
   for (int v = 0; v < kVariants; ++v) {
     Program& p = r->programs_[v];
     p.id = buildProgram(es, shaders::kWidgetVertex, shaders::kWidgetFragment, error, defines[v]);
@@ -85,6 +99,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(bool es, std::string& error) {
 }
 
 UiRenderer::~UiRenderer() {
+  glDeleteFramebuffers(1, &layerFramebuffer_);
+  glDeleteTextures(1, &layerTexture_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
   for (const Program& p : programs_) glDeleteProgram(p.id);
@@ -145,6 +161,7 @@ void UiRenderer::drawQuad(const ScreenRect& quad, const ScreenRect& shape, Color
   }
   if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  if (drawn_) drawn_->push_back(quad);
 }
 
 void UiRenderer::drawPanel(const ScreenRect& rect, Color color, float radius,
@@ -154,6 +171,10 @@ void UiRenderer::drawPanel(const ScreenRect& rect, Color color, float radius,
     // A backdrop: clearing is far cheaper than shading every pixel.
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (drawn_ && drawn_->empty())
+      layerBackdrop_ = color;  // the layer is this colour wherever nothing else drew
+    else if (drawn_)
+      drawn_->push_back({0, 0, screen_.x, screen_.y});
     return;
   }
   drawQuad(rect, rect, color, radius, 1, texture);
@@ -169,7 +190,7 @@ void UiRenderer::drawShadowedPanel(const ScreenRect& rect, Color color, float ra
   use(kShadowed);
   blend(true);
   const Program& p = programs_[current_];
-  const ScreenRect quad = shadowQuad(shadow, blur);
+  const ScreenRect quad = united(shadowQuad(shadow, blur), grown(rect, 0.5f));
   glUniform4f(p.uRect, quad.x, quad.y, quad.width, quad.height);
   glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
   glUniform4f(p.uShape, rect.x - quad.x, rect.y - quad.y, rect.width, rect.height);
@@ -180,12 +201,13 @@ void UiRenderer::drawShadowedPanel(const ScreenRect& rect, Color color, float ra
   glUniform1f(p.uShadowSoftness, std::max(blur, 1.0f));
   glUniform1f(p.uShadowAlpha, shadowAlpha);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  if (drawn_) drawn_->push_back(quad);
 }
 
 void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platform::TextAlign align,
-                          float scale, float alpha, float shadowOffset) {
+                          float scale, float alpha, int shadowRows) {
   const float w = static_cast<float>(text.width()) * scale;
-  const float h = static_cast<float>(text.height()) * scale;
+  const float h = static_cast<float>(text.height() - shadowRows) * scale;
   float x = rect.x + (rect.width - w) * 0.5f;
   if (align == platform::TextAlign::Left) x = rect.x;
   if (align == platform::TextAlign::Right) x = rect.x + rect.width - w;
@@ -195,9 +217,7 @@ void UiRenderer::drawText(const GlTexture& text, const ScreenRect& rect, platfor
     y = std::round(y);
   }
   if (alpha <= 0) return;
-  const ScreenRect quad{x, y, w, h};
-  drawQuad(moved(quad, 0, shadowOffset), moved(quad, 0, shadowOffset), {0, 0, 0, 0.3f * alpha}, 0,
-           1, &text);
+  const ScreenRect quad{x, y, w, static_cast<float>(text.height()) * scale};
   drawQuad(quad, quad, {1, 1, 1, alpha}, 0, 1, &text);
 }
 
@@ -205,6 +225,85 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
                       PictureCache& pictures, TextRenderer& texts, std::size_t from,
                       const PreviewPass* previews) {
   begin(screen);
+  const auto step = layerCache_.takeFrame(WidgetLayerCache::signatureOf(widgets, from, screen));
+  if (step == WidgetLayerCache::Step::DrawIntoLayer &&
+      !drawIntoLayer(widgets, pictures, texts, from)) {
+    layerCache_.takeFrame(std::nullopt);  // drawn directly until the signature holds again
+    drawWidgets(widgets, pictures, texts, from, previews);
+  } else if (step == WidgetLayerCache::Step::DrawDirectly) {
+    drawWidgets(widgets, pictures, texts, from, previews);
+  } else {
+    for (const TextRenderer::Request& request : layerTexts_) texts.render(request);
+    layLayer();
+  }
+  glBindVertexArray(0);
+}
+
+bool UiRenderer::drawIntoLayer(const std::vector<platform::LaidOutWidget>& widgets,
+                               PictureCache& pictures, TextRenderer& texts, std::size_t from) {
+  GLint target = 0, source = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
+  const auto restore = [&] {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+  };
+  if (layerSize_.x != screen_.x || layerSize_.y != screen_.y) {
+    if (!layerTexture_) glGenTextures(1, &layerTexture_);
+    glBindTexture(GL_TEXTURE_2D, layerTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(screen_.x),
+                 static_cast<GLsizei>(screen_.y), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!layerFramebuffer_) glGenFramebuffers(1, &layerFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    restore();
+    if (!complete) return false;
+    layerSize_ = screen_;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  std::vector<ScreenRect> drawn;
+  drawn_ = &drawn;
+  layerBackdrop_.reset();
+  layerTexts_.clear();
+  drawWidgets(widgets, pictures, texts, from, nullptr);
+  drawn_ = nullptr;
+  layerCover_ = WidgetLayerCache::disjointCover(drawn, screen_);
+  restore();
+  begin(screen_);
+  return true;
+}
+
+void UiRenderer::layLayer() {
+  use(kLayer);
+  const Program& p = programs_[current_];
+  glBindTexture(GL_TEXTURE_2D, layerTexture_);
+  if (layerBackdrop_) {
+    // Clearing is far cheaper than copying, and the layer is opaque over the backdrop.
+    glClearColor(layerBackdrop_->r, layerBackdrop_->g, layerBackdrop_->b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    blend(false);
+  } else {
+    blend(true);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the layer's colours are premultiplied
+  }
+  for (const ScreenRect& r : layerCover_) {
+    glUniform4f(p.uRect, r.x, r.y, r.width, r.height);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiRenderer::drawWidgets(const std::vector<platform::LaidOutWidget>& widgets,
+                             PictureCache& pictures, TextRenderer& texts, std::size_t from,
+                             const PreviewPass* previews) {
+  const Vec2 screen = screen_;
   for (std::size_t i = from; i < widgets.size(); ++i) {
     const platform::LaidOutWidget& w = widgets[i];
     const platform::GameObject& o = *w.object;
@@ -245,12 +344,12 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
       request.rgb = rgbOf(text->color);
       request.align = text->align;
       request.maxWidth = static_cast<int>(w.rect.width / std::max(localScale, 1e-3f));
+      request.shadowOffset = std::max(1, static_cast<int>(std::lround(2 * w.canvasScale)));
+      if (drawn_) layerTexts_.push_back(request);
       if (const GlTexture* t = texts.render(request))
-        drawText(*t, w.rect, text->align, localScale, text->color.a,
-                 std::max(1.0f, std::round(2 * w.canvasScale)));
+        drawText(*t, w.rect, text->align, localScale, text->color.a, request.shadowOffset);
     }
   }
-  glBindVertexArray(0);
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/WidgetLayerCache.h"
 #include "platform/Color.h"
 #include "platform/Text.h"
 #include "platform/UiLayout.h"
@@ -14,7 +16,6 @@ namespace app {
 class GlTexture;
 class PictureCache;
 class PreviewPass;
-class TextRenderer;
 
 // Draws laid-out widgets over the scene, in the order given:
 // - Image: its picture tinted by its colour, else a panel of the colour; rounded corners
@@ -22,15 +23,17 @@ class TextRenderer;
 // - RawImage: its texture tinted by its colour (the colour alone without one); a preview's
 //   picture shows what the preview pass drew for it, tinted, or nothing;
 // - Slider: a rounded back bar with the fill bar over the value's share of it;
-// - Text: letters with a faint shadow, vertically centred, aligned as asked, wrapped to the
-//   rectangle's width.
+// - Text: letters over a faint shadow (baked into the text's texture), vertically centred,
+//   aligned as asked, wrapped to the rectangle's width.
+// Widgets that hold still come from a layer drawn once (WidgetLayerCache), laid over the
+// scene where they lie.
 class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(bool es, std::string& error);
   UiRenderer(const UiRenderer&) = delete;
   ~UiRenderer();
 
-  // Draws widgets[from] onwards.
+  // Draws widgets[from] onwards, or lays the layer that holds them.
   void draw(const std::vector<platform::LaidOutWidget>& widgets, platform::Vec2 screen,
             PictureCache& pictures, TextRenderer& texts, std::size_t from = 0,
             const PreviewPass* previews = nullptr);
@@ -48,24 +51,31 @@ class UiRenderer {
   // it), in one draw: the same pixels as the two drawn one after the other.
   void drawShadowedPanel(const platform::ScreenRect& rect, platform::Color color, float radius,
                          const platform::ScreenRect& shadow, float blur, float shadowAlpha);
-  // Text placed inside rect: aligned horizontally as asked, centred vertically.
+  // Text placed inside rect: aligned horizontally as asked, centred vertically, its letters
+  // over the texture's top (its last shadowRows rows are the shadow baked below them).
   void drawText(const GlTexture& text, const platform::ScreenRect& rect, platform::TextAlign align,
-                float scale, float alpha, float shadowOffset);
+                float scale, float alpha, int shadowRows);
 
  private:
   UiRenderer() = default;
+  void drawWidgets(const std::vector<platform::LaidOutWidget>& widgets, PictureCache& pictures,
+                   TextRenderer& texts, std::size_t from, const PreviewPass* previews);
+  // False when the layer cannot be drawn into (no framebuffer of that size).
+  bool drawIntoLayer(const std::vector<platform::LaidOutWidget>& widgets, PictureCache& pictures,
+                     TextRenderer& texts, std::size_t from);
+  void layLayer();
   void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
                 platform::Color color, float radius, float softness, const GlTexture* texture);
 
   // The widget shader's variants: a plain colour, a shaped panel, a plain texture, a shaped
-  // texture, a shaped panel over its shadow.
+  // texture, a shaped panel over its shadow, the layer laid where it lies on the screen.
   struct Program {
     GLuint id = 0;
     GLint uRect = -1, uScreen = -1, uShape = -1, uColor = -1, uRadius = -1, uSoftness = -1,
           uTexture = -1, uShadowShape = -1, uShadowRadius = -1, uShadowSoftness = -1,
           uShadowAlpha = -1;
   };
-  enum Variant { kPlain, kShaped, kTextured, kShapedTextured, kShadowed, kVariants };
+  enum Variant { kPlain, kShaped, kTextured, kShapedTextured, kShadowed, kLayer, kVariants };
   void use(Variant variant);
   // Blending only where a quad lets what is under it show.
   void blend(bool on);
@@ -76,6 +86,20 @@ class UiRenderer {
   bool blending_ = true;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
+
+  // The layer: premultiplied colours over clear pixels where no widget drew, or over the
+  // backdrop's colour when one began it; layerCover_ is where the widgets' quads lie (the
+  // backdrop's left out), in whole-pixel pieces. The texts it shows are asked for each frame
+  // so the text cache keeps them.
+  WidgetLayerCache layerCache_;
+  GLuint layerTexture_ = 0;
+  GLuint layerFramebuffer_ = 0;
+  platform::Vec2 layerSize_{0, 0};
+  std::vector<platform::ScreenRect> layerCover_;
+  std::optional<platform::Color> layerBackdrop_;
+  std::vector<TextRenderer::Request> layerTexts_;
+  // While drawing into the layer: the quads drawn.
+  std::vector<platform::ScreenRect>* drawn_ = nullptr;
 };
 
 }  // namespace app

@@ -156,6 +156,37 @@ TEST(Screenshot, ADriverSessionShootsTheSamePictureAsTheScreenshotModeAtTheSameF
       << "the driver's picture of frame 7 differs from the screenshot mode's";
 }
 
+// The screenshot mode draws every frame, so by the seventh a still screen's widgets come from
+// the widget layer; the driver draws them once, directly (on scenes that draw the same at a
+// frame either way, which the corridor does not). The two may differ
+// by rounding where a widget lets the scene through (the layer holds 8-bit premultiplied colours),
+// by no more.
+TEST(Screenshot, StillWidgetsLaidFromTheLayerLookAsIfDrawnDirectly) {
+  for (const char* scene : {"Scenes/Onboarding", "Demo"}) {
+    SCOPED_TRACE(scene);
+    testing_support::TempDirectory dir;
+    const std::string exe = std::string("'") + HALLPASS_EXE + "'";
+    const std::string common = std::string(" --scene ") + scene + " --size 450x800 --save-dir '";
+    ASSERT_EQ(runQuietly(exe + " --screenshot '" + dir.file("/layer.png") + "' --frames 7" +
+                         common + dir.file("/mode") + "'"),
+              0);
+    std::ofstream(dir.file("/shoot.txt")) << "frames 7\nscreenshot " << dir.file("/direct.png");
+    ASSERT_EQ(runQuietly(exe + " --headless" + common + dir.file("/driver") + "' --script '" +
+                         dir.file("/shoot.txt") + "' > /dev/null"),
+              0);
+    const Png layer = loadPng(dir.file("/layer.png"));
+    const Png direct = loadPng(dir.file("/direct.png"));
+    ASSERT_TRUE(layer.pixels && direct.pixels);
+    ASSERT_EQ(layer.width, direct.width);
+    ASSERT_EQ(layer.height, direct.height);
+    const std::size_t bytes = static_cast<std::size_t>(layer.width) * layer.height * 3;
+    int largest = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+      largest = std::max(largest, std::abs(layer.pixels.get()[i] - direct.pixels.get()[i]));
+    EXPECT_LE(largest, 3) << "a channel differs by " << largest << " of 255";
+  }
+}
+
 TEST(Screenshot, AScreensPreviewIsDrawnLitInItsPictureInPlaceOfTheStagesSign) {
   testing_support::TempDirectory dir;
   std::ofstream(dir.file("/bully.txt"))

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/WidgetLayerCache.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "screens/PreviewCamera.h"
+
+namespace {
+
+using app::WidgetLayerCache;
+using platform::ScreenRect;
+using Step = WidgetLayerCache::Step;
+
+constexpr platform::Vec2 kScreen{720, 1280};
+
+// A heads-up display's worth: a panel, a bar and a label on one canvas.
+struct Hud {
+  platform::Engine engine;
+  platform::GameObject& canvas = engine.create("Canvas");
+  platform::Image* panel = nullptr;
+  platform::Slider* bar = nullptr;
+  platform::Text* label = nullptr;
+
+  Hud() {
+    canvas.addComponent<platform::Canvas>();
+    panel = &widget("Panel", {0.5f, 0.9f}).addComponent<platform::Image>();
+    panel->cornerRadius = 12;
+    bar = &widget("Bar", {0.5f, 0.1f}).addComponent<platform::Slider>();
+    label = &widget("Label", {0.5f, 0.5f}).addComponent<platform::Text>();
+    label->text = "12 coins";
+  }
+  platform::GameObject& widget(const char* name, platform::Vec2 anchor) {
+    platform::GameObject& o = engine.create(name, &canvas);
+    o.addComponent<platform::RectTransform>().setCentered(anchor, {300, 80});
+    return o;
+  }
+  std::optional<std::string> signature(platform::Vec2 screen = kScreen) {
+    return WidgetLayerCache::signatureOf(platform::layOutWidgets(engine, screen), 0, screen);
+  }
+};
+
+TEST(WidgetLayerCache, AStillSignatureIsDrawnIntoTheLayerOnItsSecondFrameAndReusedAfter) {
+  Hud hud;
+  WidgetLayerCache cache;
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::DrawDirectly);
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::DrawIntoLayer);
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::ReuseLayer);
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::ReuseLayer);
+  // A change draws directly, and the layer is redrawn once the new look holds.
+  hud.label->text = "13 coins";
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::DrawDirectly);
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::DrawIntoLayer);
+  EXPECT_EQ(cache.takeFrame(hud.signature()), Step::ReuseLayer);
+}
+
+TEST(WidgetLayerCache, EverythingThatDecidesAWidgetsPixelsChangesTheSignature) {
+  const std::vector<std::pair<const char*, std::function<void(Hud&)>>> changes = {
+      {"a text", [](Hud& h) { h.label->text = "13 coins"; }},
+      {"a text's colour", [](Hud& h) { h.label->color.a = 0.5f; }},
+      {"a text's size", [](Hud& h) { h.label->fontSize = 40; }},
+      {"a text shown or hidden", [](Hud& h) { h.label->setEnabled(false); }},
+      {"a slider's value", [](Hud& h) { h.bar->setValue(0.5f); }},
+      {"a slider's colour", [](Hud& h) { h.bar->fillColor.g = 0; }},
+      {"a panel's colour", [](Hud& h) { h.panel->color.a = 0.9f; }},
+      {"a panel's corners", [](Hud& h) { h.panel->cornerRadius = 4; }},
+      {"a panel's picture", [](Hud& h) { h.panel->picture.id = "coin"; }},
+      {"a widget's place",
+       [](Hud& h) {
+         h.panel->gameObject().transform().setLocalPosition({0, 3, 0});
+       }},
+      {"a widget's scale",
+       [](Hud& h) {
+         h.panel->gameObject().transform().setLocalScale({1.1f, 1.1f, 1});
+       }},
+      {"a widget added",
+       [](Hud& h) {
+         h.widget("Coin", {0.1f, 0.9f}).addComponent<platform::RawImage>();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    Hud hud;
+    const auto before = hud.signature();
+    change(hud);
+    EXPECT_NE(hud.signature(), before) << what;
+  }
+  Hud hud;
+  EXPECT_NE(hud.signature({450, 800}), hud.signature()) << "another screen size";
+  EXPECT_EQ(hud.signature(), hud.signature()) << "nothing changed";
+}
+
+TEST(WidgetLayerCache, APreviewsPictureIsNeverCachedForItsPassRedrawsItEveryFrame) {
+  Hud hud;
+  auto& stage = hud.widget("Stage", {0.5f, 0.5f});
+  stage.addComponent<platform::RawImage>();
+  stage.addComponent<screens::PreviewCamera>();
+  EXPECT_EQ(hud.signature(), std::nullopt);
+  WidgetLayerCache cache;
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_EQ(cache.takeFrame(hud.signature()), Step::DrawDirectly);
+}
+
+double areaOf(const std::vector<ScreenRect>& rects) {
+  double area = 0;
+  for (const ScreenRect& r : rects) area += static_cast<double>(r.width) * r.height;
+  return area;
+}
+
+TEST(WidgetLayerCache, TheCoverIsTheWholePixelUnionOfTheRectanglesWithNoPixelTwice) {
+  // Two overlapping panels, one inside another, one half off the screen and one empty.
+  const std::vector<ScreenRect> rects = {{10, 10, 100, 100},
+                                         {60.5f, 60.5f, 99, 99},
+                                         {20, 20, 10, 10},
+                                         {700, 1270, 40, 40},
+                                         {5, 5, 0, 9}};
+  const auto cover = WidgetLayerCache::disjointCover(rects, kScreen);
+  for (std::size_t i = 0; i < cover.size(); ++i) {
+    const ScreenRect& a = cover[i];
+    EXPECT_EQ(a.x, std::floor(a.x));
+    EXPECT_EQ(a.width, std::floor(a.width));
+    for (std::size_t j = i + 1; j < cover.size(); ++j) {
+      const ScreenRect& b = cover[j];
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                   b.y < a.y + a.height)
+          << "pieces " << i << " and " << j << " overlap";
+    }
+  }
+  // 100x100, plus the second grown to 60..160 (100x100) less their 50x50 overlap, plus 20x10.
+  EXPECT_EQ(areaOf(cover), 100 * 100 + 100 * 100 - 50 * 50 + 20 * 10);
+}
+
+}  // namespace
