@@ -28,10 +28,12 @@ BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
 }  // namespace
 
 BatchBuffers::~BatchBuffers() {
-  for (auto& [key, cell] : cells_) {
-    release(cell.batches);
-    release(cell.distant);
-  }
+  for (auto& [key, cell] : cells_) release(cell);
+}
+
+void BatchBuffers::release(Uploaded& cell) {
+  for (auto& batches : cell.variants) release(batches);
+  cell.variants.clear();
 }
 
 void BatchBuffers::release(std::vector<Gpu>& batches) {
@@ -50,29 +52,29 @@ void BatchBuffers::sync(const StaticBatches& batches) {
       ++at;
       continue;
     }
-    release(at->second.batches);
-    release(at->second.distant);
+    release(at->second);
     at = cells_.erase(at);
   }
   for (const auto& [key, cell] : cells) {
     Uploaded& uploaded = cells_[key];
     if (uploaded.version == cell.version) continue;
-    release(uploaded.batches);
-    release(uploaded.distant);
-    for (const auto& batch : cell.batches) uploaded.batches.push_back(upload(batch));
-    for (const auto& batch : cell.distant) uploaded.distant.push_back(upload(batch));
+    release(uploaded);
+    for (const auto& variant : cell.variants) {
+      auto& gpu = uploaded.variants.emplace_back();
+      for (const auto& batch : variant.batches) gpu.push_back(upload(batch));
+    }
     uploaded.version = cell.version;
   }
 }
 
 const std::vector<BatchBuffers::Gpu>& BatchBuffers::of(const StaticBatches::Cell& cell,
-                                                       bool distant) const {
+                                                       std::size_t variant) const {
   const auto at = cells_.find(cell.key);
   if (at == cells_.end() || at->second.version != cell.version)
     throw std::logic_error(
         "a cell of the static batches is drawn before BatchBuffers::sync "
         "uploaded it; sync after every StaticBatches::update");
-  return distant ? at->second.distant : at->second.batches;
+  return at->second.variants.at(variant);
 }
 
 }  // namespace app

@@ -8,8 +8,8 @@
 
 namespace app {
 
-// The merged meshes of StaticBatches on the GPU: one vertex array per batch of a cell, for
-// the meshes and for their edges, uploaded again only when the cell was rebuilt.
+// The merged meshes of StaticBatches on the GPU: one vertex array per batch of each variant of
+// a cell, for the meshes and for their edges, uploaded again only when the cell was rebuilt.
 class BatchBuffers {
  public:
   struct Gpu {
@@ -26,14 +26,15 @@ class BatchBuffers {
 
   // Uploads the cells rebuilt since the last call and drops those that went.
   void sync(const StaticBatches& batches);
-  // The buffers of a cell as of the last sync: its distant batches or its full ones.
-  const std::vector<Gpu>& of(const StaticBatches::Cell& cell, bool distant) const;
+  // The buffers of a cell's variant (of its variants) as of the last sync.
+  const std::vector<Gpu>& of(const StaticBatches::Cell& cell, std::size_t variant) const;
 
  private:
   struct Uploaded {
     std::uint64_t version = 0;
-    std::vector<Gpu> batches, distant;
+    std::vector<std::vector<Gpu>> variants;
   };
+  static void release(Uploaded& cell);
   static void release(std::vector<Gpu>& batches);
 
   std::map<StaticBatches::CellKey, Uploaded> cells_;

@@ -1,5 +1,6 @@
 #include "app/desktop/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -158,6 +159,35 @@ Vec3 primitiveHalfExtent(platform::Primitive primitive) {
       return {5, 0, 5};
   }
   return {0, 0, 0};
+}
+
+int segmentsFor(float radiusPixels) {
+  for (const int segments : kSegmentLevels)
+    if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(segments))) < 0.5f) return segments;
+  return kFullSegments;
+}
+
+float pixelsPerUnit(float fieldOfView, platform::Vec2 screen) {
+  const float t = std::tan(fieldOfView * kPi / 360);
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  return 0.5f * screen.y / t * (1 + t * t * (1 + aspect * aspect));
+}
+
+float roundRadius(platform::Primitive primitive, const platform::Mat4& model) {
+  const float x = glm::length(Vec3(model[0])), y = glm::length(Vec3(model[1])),
+              z = glm::length(Vec3(model[2]));
+  switch (primitive) {
+    case platform::Primitive::Box:
+    case platform::Primitive::Plane:
+      return 0;
+    case platform::Primitive::Sphere:
+    case platform::Primitive::Capsule:  // its caps are as tall as its y scale
+      return 0.5f * std::max({x, y, z});
+    case platform::Primitive::Cylinder:
+    case platform::Primitive::Cone:
+      return 0.5f * std::max(x, z);
+  }
+  return 0;
 }
 
 EdgeData buildEdges(const MeshData& mesh) {

@@ -21,7 +21,8 @@ namespace app {
 class PictureCache;
 
 // Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive (those that keep
-// still merged into batches, StaticBatches.h), through the
+// still merged into batches, StaticBatches.h; round shapes with as many segments as their
+// size on the screen needs, segmentsFor), through the
 // blended live camera, over a sky-coloured background, and every playing ParticleEffect as a
 // small fountain of glowing beads in its colour, into its SceneTarget and from there onto the
 // screen; with the edge pass, the meshes' outlines and creases are then smoothed on the
@@ -44,14 +45,15 @@ class Renderer {
   bool isBlending() const { return camera_.isBlending(); }
   SceneTarget& target() { return target_; }
 
-  // A primitive's mesh on the GPU, made at its first use; vao draws its triangles.
+  // A primitive's mesh on the GPU with round parts of that many segments (of
+  // kSegmentLevels), made at its first use; vao draws its triangles.
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     GLuint edgeVao = 0, edgeVbo = 0;
     GLsizei edgeVertexCount = 0;
   };
-  const GpuMesh& mesh(platform::Primitive primitive);
+  const GpuMesh& mesh(platform::Primitive primitive, int segments = kFullSegments);
 
  private:
   struct MeshProgram {
@@ -79,15 +81,16 @@ class Renderer {
   class ScreenBox;
   const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
-                          platform::Color color, float emission);
+                          int segments, platform::Color color, float emission);
+  // pixelsPerUnit and eye choose the beads' segments (segmentsFor).
   void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
-                     ScreenBox& box);
+                     platform::Vec3 eye, float pixelsPerUnit, ScreenBox& box);
   void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                  platform::Vec3 eye, platform::Vec2 screen);
 
   MeshProgram plain_, textured_;
   EdgeProgram edges_, worldEdges_;
-  std::map<platform::Primitive, GpuMesh> meshes_;
+  std::map<std::pair<platform::Primitive, int>, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;
   BatchBuffers batchBuffers_;

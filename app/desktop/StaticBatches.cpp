@@ -104,14 +104,15 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
             [&](const SceneMesh* a, const SceneMesh* b) { return order(a) < order(b); });
   Cell& cell = cells_[key];
   cell.key = key;
-  cell.batches.clear();
-  cell.distant.clear();
+  cell.variants.clear();
+  cell.rounds.clear();
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
   cell.hi = Vec3(-1e30f);
+  std::vector<float> radii;  // of the members' round parts
   for (const SceneMesh* mesh : members) {
-    appendTo(cell.batches, *mesh, kFullSegments);
-    appendTo(cell.distant, *mesh, kDistantSegments);
+    radii.push_back(roundRadius(mesh->primitive, mesh->model));
+    if (radii.back() > 0) cell.rounds.emplace_back(centreOf(*mesh), reachOf(*mesh));
     const Vec3 half = primitiveHalfExtent(mesh->primitive);
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 p(mesh->model * glm::vec4(corner & 1 ? half.x : -half.x,
@@ -121,12 +122,24 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
       cell.hi = glm::max(cell.hi, p);
     }
   }
-  for (auto* batches : {&cell.batches, &cell.distant})
-    std::stable_partition(batches->begin(), batches->end(),
+  std::vector<int> made;  // the segments of each member in the variant before
+  for (const float scale : kVariantScales) {
+    std::vector<int> segments;
+    for (const float radius : radii)
+      segments.push_back(radius > 0 ? segmentsFor(radius * scale) : kFullSegments);
+    if (segments == made) continue;
+    Variant& variant = cell.variants.emplace_back();
+    variant.scale = scale;
+    for (std::size_t i = 0; i < members.size(); ++i)
+      appendTo(variant.batches, *members[i], shape(members[i]->primitive, segments[i]));
+    std::stable_partition(variant.batches.begin(), variant.batches.end(),
                           [](const Batch& b) { return b.texture.empty(); });
+    made = std::move(segments);
+  }
 }
 
-void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, int segments) {
+void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
+                             const Shape& unit) {
   auto at = std::find_if(batches.begin(), batches.end(),
                          [&](const Batch& b) { return b.texture == mesh.texture; });
   if (at == batches.end()) {
@@ -134,7 +147,6 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
     at = batches.end() - 1;
   }
   Batch& batch = *at;
-  const Shape& unit = shape(mesh.primitive, segments);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
   const auto first = static_cast<std::uint32_t>(batch.vertices.size() / kFloatsPerVertex);
   const platform::Color c = mesh.color;
@@ -173,15 +185,26 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   ++batch.meshCount;
 }
 
+std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const glm::vec4& ball : rounds)
+    nearest = std::min(nearest, glm::length(Vec3(ball) - eye) - ball.w);
+  const float scale = nearest > 0 ? pixelsPerUnit / nearest : variants[0].scale;
+  std::size_t chosen = 0;
+  while (chosen + 1 < variants.size() && variants[chosen + 1].scale >= scale) ++chosen;
+  return chosen;
+}
+
 std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum, Vec3 eye,
-                                                                float farthest) const {
+                                                                float farthest,
+                                                                float pixelsPerUnit) const {
   std::vector<std::pair<float, Visible>> shown;
   for (const auto& [key, cell] : cells_) {
     const Vec3 centre = 0.5f * (cell.lo + cell.hi);
     const float radius = 0.5f * glm::length(cell.hi - cell.lo);
     const float nearest = glm::length(glm::max(glm::max(cell.lo - eye, eye - cell.hi), Vec3(0)));
     if (nearest > farthest || !frustum.mayShow(centre, radius)) continue;
-    shown.push_back({glm::length(centre - eye), {&cell, nearest > kFullDetailDistance}});
+    shown.push_back({glm::length(centre - eye), {&cell, cell.variantFor(eye, pixelsPerUnit)}});
   }
   std::sort(shown.begin(), shown.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

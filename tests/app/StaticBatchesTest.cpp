@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/desktop/MeshBuilder.h"
 #include "app/desktop/StaticBatches.h"
 
 namespace {
@@ -28,7 +31,7 @@ SceneMesh boxAt(int which, Vec3 at, Vec3 scale = Vec3(1)) {
 std::size_t meshesIn(const StaticBatches& batches) {
   std::size_t count = 0;
   for (const auto& [key, cell] : batches.cells())
-    for (const auto& batch : cell.batches) count += batch.meshCount;
+    for (const auto& batch : cell.variants.at(0).batches) count += batch.meshCount;
   return count;
 }
 
@@ -108,11 +111,13 @@ TEST(StaticBatches, MergedMeshesAreInWorldSpaceWithOneBatchPerPicturePlainFirst)
   meshes[0].texture.id = "picture-gala";
   batches.update(meshes);
   const auto& cell = batches.cells().begin()->second;
-  ASSERT_EQ(cell.batches.size(), 2u);
-  EXPECT_TRUE(cell.batches[0].texture.empty());
-  EXPECT_EQ(cell.batches[0].meshCount, 2u);
-  EXPECT_EQ(cell.batches[1].texture.id, "picture-gala");
-  const auto& textured = cell.batches[1].vertices;
+  ASSERT_EQ(cell.variants.size(), 1u) << "boxes have no segments to vary";
+  const auto& merged = cell.variants[0].batches;
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_TRUE(merged[0].texture.empty());
+  EXPECT_EQ(merged[0].meshCount, 2u);
+  EXPECT_EQ(merged[1].texture.id, "picture-gala");
+  const auto& textured = merged[1].vertices;
   for (std::size_t i = 0; i < textured.size(); i += StaticBatches::kFloatsPerVertex) {
     EXPECT_NEAR(std::abs(textured[i] - 4), 1, 1e-5f) << "the big box spans x from 3 to 5";
     EXPECT_NEAR(std::abs(textured[i + 1] - 1), 1, 1e-5f);
@@ -143,7 +148,7 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
     SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
     mesh.primitive = shape;
     batches.update({mesh});
-    const auto& batch = batches.cells().begin()->second.batches.at(0);
+    const auto& batch = batches.cells().begin()->second.variants.at(0).batches.at(0);
     for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
       ASSERT_LE(turnOf(batch, t), 1e-6f)
           << "shape " << static_cast<int>(shape) << ", triangle " << t;
@@ -152,17 +157,18 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
   SceneMesh plane = boxAt(0, {1, 0, 1});
   plane.primitive = Primitive::Plane;
   batches.update({plane});
-  const auto& batch = batches.cells().begin()->second.batches.at(0);
+  const auto& batch = batches.cells().begin()->second.variants.at(0).batches.at(0);
   ASSERT_EQ(batch.indices.size(), 12u) << "two triangles, each both ways round";
   EXPECT_LT(turnOf(batch, 0) * turnOf(batch, 1), 0);
 }
 
 TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   StaticBatches batches;
-  // The eye at the origin looks down +x; a cell ahead, one farther ahead, one behind the eye,
-  // one beyond the fog, and one that reaches into the view from outside it.
-  std::vector<SceneMesh> meshes{boxAt(0, {25, 1, 0}), boxAt(1, {5, 1, 0}), boxAt(2, {-15, 1, 0}),
-                                boxAt(3, {155, 1, 0})};
+  // The eye at the origin looks down +x; a cell ahead, one farther ahead (a small ball), one
+  // behind the eye, one beyond the fog, and one that reaches into the view from outside it.
+  std::vector<SceneMesh> meshes{boxAt(0, {25, 1, 0}, Vec3(0.2f)), boxAt(1, {5, 1, 0}),
+                                boxAt(2, {-15, 1, 0}), boxAt(3, {155, 1, 0})};
+  meshes[0].primitive = Primitive::Sphere;
   SceneMesh wall = boxAt(0, {14, 1, 12}, {1, 1, 30});
   wall.id = &meshes;  // another mesh
   meshes.push_back(wall);
@@ -170,13 +176,60 @@ TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
-  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90);
+  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
+                                          app::pixelsPerUnit(55, {720, 1280}));
   std::vector<int> xs;
   for (const auto& visible : shown) xs.push_back(visible.cell->key[0]);
   EXPECT_EQ(xs, (std::vector<int>{0, 1, 2})) << "the cells at x 5, 14 (the wall) and 25";
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_FALSE(shown[0].distant);
-  EXPECT_TRUE(shown[2].distant) << "the cell 24 units off takes the cheaper round shapes";
+  EXPECT_EQ(shown[0].variant, 0u);
+  EXPECT_GT(shown[2].variant, 0u) << "the ball 24 units off takes fewer segments";
+}
+
+// The segments of the sphere that is alone in a batch: it has n * n triangles.
+int sphereSegments(const StaticBatches::Batch& batch) {
+  return static_cast<int>(std::lround(std::sqrt(static_cast<double>(batch.indices.size() / 3))));
+}
+
+TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleNeeds) {
+  StaticBatches batches;
+  SceneMesh knob = boxAt(0, {1, 1, 1}, Vec3(0.05f));  // 2.5 cm round
+  knob.primitive = Primitive::Sphere;
+  batches.update({knob});
+  std::vector<int> segments;
+  for (const auto& variant : batches.cells().begin()->second.variants)
+    segments.push_back(sphereSegments(variant.batches.at(0)));
+  EXPECT_EQ(segments, (std::vector<int>{32, 12, 8}))
+      << "full for an eye upon it, then a knob 14 and 3.5 pixels round at the scales of 560 "
+         "and 140 pixels a unit; the scales between and after change nothing and are left out";
+}
+
+TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
+  // A ball a unit wide and, in a batch of its own (another picture), a knob, in one cell.
+  SceneMesh ball = boxAt(0, {4, 1, 4});
+  SceneMesh knob = boxAt(1, {6, 1.5f, 4}, Vec3(0.05f));
+  ball.primitive = knob.primitive = Primitive::Sphere;
+  knob.texture.id = "picture-knob";
+  StaticBatches batches;
+  batches.update({ball, knob});
+  const auto& cell = batches.cells().begin()->second;
+  const float pixels = app::pixelsPerUnit(55, {720, 1280});
+  std::size_t farthest = 0;
+  for (float away = 0; away < 90; away += 0.25f) {
+    const Vec3 eye(3.5f - away, 1, 4);
+    const std::size_t chosen = cell.variantFor(eye, pixels);
+    farthest = std::max(farthest, chosen);
+    const auto& merged = cell.variants.at(chosen).batches;
+    ASSERT_EQ(merged.size(), 2u);
+    for (const auto& [batch, mesh] : {std::pair(&merged[0], &ball), std::pair(&merged[1], &knob)}) {
+      const float radius = 0.5f * mesh->model[0][0];
+      const float distance = glm::length(Vec3(mesh->model[3]) - eye) - radius;
+      const int needed = distance > 0 ? app::segmentsFor(radius * pixels / distance) : 32;
+      EXPECT_GE(sphereSegments(*batch), needed)
+          << "the ball of radius " << radius << " from " << distance << " units";
+    }
+  }
+  EXPECT_EQ(farthest, cell.variants.size() - 1) << "the fewest segments from afar";
 }
 
 }  // namespace
