@@ -26,6 +26,76 @@ StaticBatches::CellKey cellOf(const SceneMesh& mesh) {
   return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z)};
 }
 
+// A face of a box in world space: its centre, outward normal and half sides.
+struct Face {
+  Vec3 centre, normal, u, v;
+};
+
+// Face k of a box: its unit normal along axis k / 2, negative for odd k.
+Face faceOf(const platform::Mat4& model, int k) {
+  const int axis = k / 2;
+  Vec3 n(0), u(0), v(0);
+  n[axis] = k % 2 ? -1.0f : 1.0f;
+  u[(axis + 1) % 3] = 0.5f;
+  v[(axis + 2) % 3] = 0.5f;
+  const glm::mat3 turn(model);
+  return {Vec3(model * glm::vec4(0.5f * n, 1)),
+          glm::normalize(glm::transpose(glm::inverse(turn)) * n), turn * u, turn * v};
+}
+
+// Which face of a box that unit normal belongs to (faceOf's k).
+int faceAlong(Vec3 n) {
+  const Vec3 a = glm::abs(n);
+  const int axis = a.x >= a.y && a.x >= a.z ? 0 : a.y >= a.z ? 1 : 2;
+  return axis * 2 + (n[axis] < 0 ? 1 : 0);
+}
+
+// Whether face a lies in the plane of face b, against it, within b's rectangle: the box of b
+// then fills the space in front of a, so a can never be seen from outside the boxes.
+bool coveredBy(const Face& a, const Face& b) {
+  constexpr float kEps = 1e-4f;
+  if (glm::dot(a.normal, b.normal) > -0.9999f) return false;
+  if (std::abs(glm::dot(a.centre - b.centre, b.normal)) > kEps) return false;
+  const float bu = glm::length(b.u), bv = glm::length(b.v);
+  if (std::abs(glm::dot(b.u, b.v)) > kEps * bu * bv) return false;  // sheared: no rectangle
+  for (const float su : {-1.0f, 1.0f})
+    for (const float sv : {-1.0f, 1.0f}) {
+      const Vec3 corner = a.centre + su * a.u + sv * a.v - b.centre;
+      if (std::abs(glm::dot(corner, b.u)) > bu * (bu + kEps) ||
+          std::abs(glm::dot(corner, b.v)) > bv * (bv + kEps))
+        return false;
+    }
+  return true;
+}
+
+// The faces of each box among the meshes (bit k for faceOf's k) that lie flat against another
+// box's face and within it; 0 for other shapes.
+std::vector<unsigned> hiddenFaces(const std::vector<const SceneMesh*>& meshes,
+                                  const std::vector<std::pair<Vec3, Vec3>>& bounds) {
+  std::vector<unsigned> hidden(meshes.size(), 0);
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    if (meshes[i]->primitive != platform::Primitive::Box) continue;
+    for (std::size_t j = 0; j < meshes.size(); ++j) {
+      if (j == i || meshes[j]->primitive != platform::Primitive::Box) continue;
+      const auto& [lo, hi] = bounds[i];
+      const auto& [otherLo, otherHi] = bounds[j];
+      if (glm::any(glm::greaterThan(lo, otherHi + 1e-3f)) ||
+          glm::any(glm::lessThan(hi, otherLo - 1e-3f)))
+        continue;
+      for (int k = 0; k < 6; ++k) {
+        if (hidden[i] & (1u << k)) continue;
+        const Face face = faceOf(meshes[i]->model, k);
+        for (int l = 0; l < 6; ++l)
+          if (coveredBy(face, faceOf(meshes[j]->model, l))) {
+            hidden[i] |= 1u << k;
+            break;
+          }
+      }
+    }
+  }
+  return hidden;
+}
+
 }  // namespace
 
 bool SceneMesh::looksLike(const SceneMesh& other) const {
@@ -109,19 +179,24 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
   cell.hi = Vec3(-1e30f);
-  std::vector<float> radii;  // of the members' round parts
+  std::vector<float> radii;                   // of the members' round parts
+  std::vector<std::pair<Vec3, Vec3>> bounds;  // the world box around each member
   for (const SceneMesh* mesh : members) {
     radii.push_back(roundRadius(mesh->primitive, mesh->model));
     if (radii.back() > 0) cell.rounds.emplace_back(centreOf(*mesh), reachOf(*mesh));
     const Vec3 half = primitiveHalfExtent(mesh->primitive);
+    auto& [lo, hi] = bounds.emplace_back(Vec3(1e30f), Vec3(-1e30f));
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 p(mesh->model * glm::vec4(corner & 1 ? half.x : -half.x,
                                            corner & 2 ? half.y : -half.y,
                                            corner & 4 ? half.z : -half.z, 1));
-      cell.lo = glm::min(cell.lo, p);
-      cell.hi = glm::max(cell.hi, p);
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
     }
+    cell.lo = glm::min(cell.lo, lo);
+    cell.hi = glm::max(cell.hi, hi);
   }
+  const std::vector<unsigned> hidden = hiddenFaces(members, bounds);
   std::vector<int> made;  // the segments of each member in the variant before
   for (const float scale : kVariantScales) {
     std::vector<int> segments;
@@ -131,15 +206,15 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
     Variant& variant = cell.variants.emplace_back();
     variant.scale = scale;
     for (std::size_t i = 0; i < members.size(); ++i)
-      appendTo(variant.batches, *members[i], shape(members[i]->primitive, segments[i]));
+      appendTo(variant.batches, *members[i], shape(members[i]->primitive, segments[i]), hidden[i]);
     std::stable_partition(variant.batches.begin(), variant.batches.end(),
                           [](const Batch& b) { return b.texture.empty(); });
     made = std::move(segments);
   }
 }
 
-void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
-                             const Shape& unit) {
+void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit,
+                             unsigned hiddenFaces) {
   auto at = std::find_if(batches.begin(), batches.end(),
                          [&](const Batch& b) { return b.texture == mesh.texture; });
   if (at == batches.end()) {
@@ -150,8 +225,18 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
   const auto first = static_cast<std::uint32_t>(batch.vertices.size() / kFloatsPerVertex);
   const platform::Color c = mesh.color;
-  for (std::size_t i = 0; i < unit.mesh.vertices.size(); i += MeshData::kFloatsPerVertex) {
-    const float* v = &unit.mesh.vertices[i];
+  // A box's vertices each belong to one face, the one their normal points out of; those of
+  // hidden faces are left out, and the others numbered anew.
+  const auto kept = [&](std::size_t vertex) {
+    const float* n = &unit.mesh.vertices[vertex * MeshData::kFloatsPerVertex + 3];
+    return hiddenFaces == 0 || !((hiddenFaces >> faceAlong({n[0], n[1], n[2]})) & 1u);
+  };
+  std::vector<std::uint32_t> renumbered(unit.mesh.vertices.size() / MeshData::kFloatsPerVertex);
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < renumbered.size(); ++i) {
+    if (!kept(i)) continue;
+    renumbered[i] = count++;
+    const float* v = &unit.mesh.vertices[i * MeshData::kFloatsPerVertex];
     const Vec3 p(mesh.model * glm::vec4(v[0], v[1], v[2], 1));
     const Vec3 n = glm::normalize(normalMatrix * Vec3(v[3], v[4], v[5]));
     batch.vertices.insert(batch.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, v[6], v[7], c.r, c.g,
@@ -166,8 +251,9 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   };
   const bool twoSided = mesh.primitive == platform::Primitive::Plane;
   for (std::size_t i = 0; i + 2 < unit.mesh.indices.size(); i += 3) {
-    std::uint32_t a = unit.mesh.indices[i], b = unit.mesh.indices[i + 1],
-                  c = unit.mesh.indices[i + 2];
+    if (!kept(unit.mesh.indices[i])) continue;
+    std::uint32_t a = renumbered[unit.mesh.indices[i]], b = renumbered[unit.mesh.indices[i + 1]],
+                  c = renumbered[unit.mesh.indices[i + 2]];
     const Vec3 turn = glm::cross(vec(b, 0) - vec(a, 0), vec(c, 0) - vec(a, 0));
     if (glm::dot(turn, vec(a, 3) + vec(b, 3) + vec(c, 3)) > 0) std::swap(b, c);
     batch.indices.insert(batch.indices.end(), {first + a, first + b, first + c});

@@ -106,7 +106,10 @@ class StaticBatches {
   };
   const Shape& shape(platform::Primitive primitive, int segments);
   void rebuild(const CellKey& key, std::vector<const SceneMesh*> members);
-  static void appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit);
+  // hiddenFaces: the faces of a box left out (bit k for the face along axis k / 2, negative
+  // for odd k).
+  static void appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit,
+                       unsigned hiddenFaces);
 
   std::unordered_map<const void*, Track> tracks_;
   std::map<CellKey, Cell> cells_;

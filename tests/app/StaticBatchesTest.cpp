@@ -233,3 +233,52 @@ TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutl
 }
 
 }  // namespace
+
+namespace {
+
+// The triangles a cell of those meshes merges (its only variant, its only batch).
+std::size_t trianglesMerged(const std::vector<SceneMesh>& meshes) {
+  StaticBatches batches;
+  batches.update(meshes);
+  const auto& cell = batches.cells().begin()->second;
+  std::size_t vertices = cell.variants.at(0).batches.at(0).vertices.size();
+  EXPECT_EQ(vertices % StaticBatches::kFloatsPerVertex, 0u);
+  vertices /= StaticBatches::kFloatsPerVertex;
+  const std::size_t triangles = cell.variants.at(0).batches.at(0).indices.size() / 3;
+  EXPECT_EQ(vertices, triangles * 2) << "four vertices for each face kept, none for the others";
+  return triangles;
+}
+
+TEST(StaticBatches, AFaceOfABoxFlatAgainstAnotherBoxsFaceAndWithinItIsLeftOut) {
+  // A turn about the point between the first two boxes, which keeps them in their cell.
+  const platform::Mat4 turn = glm::translate(
+      glm::rotate(glm::translate(platform::Mat4(1), Vec3(1.5f, 1, 1)), 0.6f, Vec3(0.3f, 1, 0.2f)),
+      Vec3(-1.5f, -1, -1));
+  const auto turned = [&](SceneMesh mesh) {
+    mesh.model = turn * mesh.model;
+    return mesh;
+  };
+  const struct {
+    const char* what;
+    std::vector<SceneMesh> meshes;
+    std::size_t triangles;
+  } cases[] = {
+      {"two like boxes side by side hide the faces between them",
+       {boxAt(0, {1, 1, 1}), boxAt(1, {2, 1, 1})},
+       20},
+      {"the same turned together", {turned(boxAt(0, {1, 1, 1})), turned(boxAt(1, {2, 1, 1}))}, 20},
+      {"a small box against a wall hides its back, not the wall's face",
+       {boxAt(0, {1, 1, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       22},
+      {"a box reaching past the wall's edge hides nothing",
+       {boxAt(0, {1, 2.8f, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       24},
+      {"a box a hair off the wall hides nothing",
+       {boxAt(0, {0.99f, 1, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       24},
+      {"a box across another hides nothing", {boxAt(0, {1, 1, 1}), boxAt(1, {1.5f, 1, 1})}, 24},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trianglesMerged(c.meshes), c.triangles) << c.what;
+}
+
+}  // namespace
