@@ -61,9 +61,10 @@ struct Builder {
     for (std::uint32_t r = 0; r + 1 < rows.size(); ++r)
       for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         const std::uint32_t a = first + r * stride + s, b = a + stride;
-        // Rows go bottom to top; angle grows from +x towards +z.
-        triangle(a, b, a + 1);
-        triangle(a + 1, b, b + 1);
+        // Rows go bottom to top; angle grows from +x towards +z. A row of radius 0 (a pole,
+        // a cone's tip) would make one of the two triangles a line: it is left out.
+        if (std::abs(rows[r].radius) > 1e-6f) triangle(a, b, a + 1);
+        if (std::abs(rows[r + 1].radius) > 1e-6f) triangle(a + 1, b, b + 1);
       }
   }
   // A flat disc at height y facing up (or down).

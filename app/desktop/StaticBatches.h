@@ -36,7 +36,9 @@ struct SceneMesh {
 // it, and its cell is rebuilt. What is not in a cell is drawn one by one. The merged
 // geometry is that of the meshes drawn alone, lit by the same shader, so which way a mesh is
 // drawn does not show; only the segments of round shapes differ, each made for the most its
-// cell's variant can show it at (segmentsFor), as a mesh drawn alone is for its own size.
+// cell's variant can show it at (segmentsFor), as a mesh drawn alone is for its own size, and
+// a box leaves out its faces that lie flat against another box's face, within it: the other
+// box fills the space they face, so they can never be seen.
 class StaticBatches {
  public:
   static constexpr int kSettleFrames = 30;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <utility>
 
 #include "app/desktop/MeshBuilder.h"
 
@@ -53,6 +56,30 @@ TEST(SegmentRule, TheRadiusOfARoundPartFollowsItsScaleAndTurnAndBoxesHaveNone) {
   EXPECT_NEAR(app::roundRadius(Primitive::Cone, model), 0.2f, 1e-5f);
   EXPECT_EQ(app::roundRadius(Primitive::Box, model), 0);
   EXPECT_EQ(app::roundRadius(Primitive::Plane, model), 0);
+}
+
+TEST(Primitives, EveryShapeAtEveryLevelIsClosedOfTrianglesThatCoverSomeArea) {
+  for (const Primitive shape : {Primitive::Box, Primitive::Sphere, Primitive::Capsule,
+                                Primitive::Cylinder, Primitive::Cone})
+    for (const int segments : kSegmentLevels) {
+      SCOPED_TRACE(testing::Message()
+                   << "shape " << static_cast<int>(shape) << ", " << segments << " segments");
+      const app::MeshData mesh = app::buildPrimitive(shape, segments);
+      const auto place = [&](std::uint32_t index) {
+        const float* v = &mesh.vertices[index * app::MeshData::kFloatsPerVertex];
+        return std::array<long, 3>{std::lround(v[0] * 1e4f), std::lround(v[1] * 1e4f),
+                                   std::lround(v[2] * 1e4f)};
+      };
+      std::map<std::pair<std::array<long, 3>, std::array<long, 3>>, int> sides;
+      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        std::array<long, 3> corner[3];
+        for (int k = 0; k < 3; ++k) corner[k] = place(mesh.indices[t + k]);
+        ASSERT_TRUE(corner[0] != corner[1] && corner[1] != corner[2] && corner[0] != corner[2])
+            << "triangle " << t / 3 << " is a line";
+        for (int k = 0; k < 3; ++k) ++sides[std::minmax(corner[k], corner[(k + 1) % 3])];
+      }
+      for (const auto& [side, count] : sides) ASSERT_EQ(count, 2) << "every side has two faces";
+    }
 }
 
 }  // namespace

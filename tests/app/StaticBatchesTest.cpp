@@ -186,9 +186,11 @@ TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   EXPECT_GT(shown[2].variant, 0u) << "the ball 24 units off takes fewer segments";
 }
 
-// The segments of the sphere that is alone in a batch: it has n * n triangles.
+// The segments of the sphere that is alone in a batch: with n of them it has n * n triangles,
+// less the n at either pole that would be lines.
 int sphereSegments(const StaticBatches::Batch& batch) {
-  return static_cast<int>(std::lround(std::sqrt(static_cast<double>(batch.indices.size() / 3))));
+  const auto triangles = static_cast<double>(batch.indices.size() / 3);
+  return static_cast<int>(std::lround(1 + std::sqrt(1 + triangles)));
 }
 
 TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleNeeds) {
