@@ -32,6 +32,7 @@ BatchBuffers::~BatchBuffers() {
 }
 
 void BatchBuffers::release(Uploaded& cell) {
+  release(cell.flat);
   for (auto& batches : cell.variants) release(batches);
   cell.variants.clear();
 }
@@ -59,6 +60,7 @@ void BatchBuffers::sync(const StaticBatches& batches) {
     Uploaded& uploaded = cells_[key];
     if (uploaded.version == cell.version) continue;
     release(uploaded);
+    for (const auto& batch : cell.flat) uploaded.flat.push_back(upload(batch));
     for (const auto& variant : cell.variants) {
       auto& gpu = uploaded.variants.emplace_back();
       for (const auto& batch : variant.batches) gpu.push_back(upload(batch));
@@ -67,14 +69,24 @@ void BatchBuffers::sync(const StaticBatches& batches) {
   }
 }
 
-const std::vector<BatchBuffers::Gpu>& BatchBuffers::of(const StaticBatches::Cell& cell,
-                                                       std::size_t variant) const {
+const BatchBuffers::Uploaded& BatchBuffers::uploaded(const StaticBatches::Cell& cell) const {
   const auto at = cells_.find(cell.key);
   if (at == cells_.end() || at->second.version != cell.version)
     throw std::logic_error(
         "a cell of the static batches is drawn before BatchBuffers::sync "
         "uploaded it; sync after every StaticBatches::update");
-  return at->second.variants.at(variant);
+  return at->second;
+}
+
+const std::vector<BatchBuffers::Gpu>& BatchBuffers::flatOf(const StaticBatches::Cell& cell) const {
+  return uploaded(cell).flat;
+}
+
+const std::vector<BatchBuffers::Gpu>& BatchBuffers::roundOf(const StaticBatches::Cell& cell,
+                                                            std::size_t variant) const {
+  static const std::vector<Gpu> kNone;
+  const Uploaded& gpu = uploaded(cell);
+  return gpu.variants.empty() ? kNone : gpu.variants.at(variant);
 }
 
 }  // namespace app

@@ -8,8 +8,9 @@
 
 namespace app {
 
-// The merged meshes of StaticBatches on the GPU: one vertex array per batch of each variant of
-// a cell, for the meshes and for their edges, uploaded again only when the cell was rebuilt.
+// The merged meshes of StaticBatches on the GPU: one vertex array per batch of a cell's boxes
+// and planes and of each variant of its round shapes, for the meshes and for their edges,
+// uploaded again only when the cell was rebuilt.
 class BatchBuffers {
  public:
   struct Gpu {
@@ -26,14 +27,18 @@ class BatchBuffers {
 
   // Uploads the cells rebuilt since the last call and drops those that went.
   void sync(const StaticBatches& batches);
-  // The buffers of a cell's variant (of its variants) as of the last sync.
-  const std::vector<Gpu>& of(const StaticBatches::Cell& cell, std::size_t variant) const;
+  // The buffers of a cell as of the last sync: of its boxes and planes, and of a variant (of
+  // its variants) of its round shapes (none for a cell without).
+  const std::vector<Gpu>& flatOf(const StaticBatches::Cell& cell) const;
+  const std::vector<Gpu>& roundOf(const StaticBatches::Cell& cell, std::size_t variant) const;
 
  private:
   struct Uploaded {
     std::uint64_t version = 0;
+    std::vector<Gpu> flat;
     std::vector<std::vector<Gpu>> variants;
   };
+  const Uploaded& uploaded(const StaticBatches::Cell& cell) const;
   static void release(Uploaded& cell);
   static void release(std::vector<Gpu>& batches);
 

@@ -174,6 +174,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
             [&](const SceneMesh* a, const SceneMesh* b) { return order(a) < order(b); });
   Cell& cell = cells_[key];
   cell.key = key;
+  cell.flat.clear();
   cell.variants.clear();
   cell.rounds.clear();
   cell.version = ++versions_;
@@ -197,19 +198,37 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
     cell.hi = glm::max(cell.hi, hi);
   }
   const std::vector<unsigned> hidden = hiddenFaces(members, bounds);
-  std::vector<int> made;  // the segments of each member in the variant before
+  const auto plainFirst = [](std::vector<Batch>& batches) {
+    std::stable_partition(batches.begin(), batches.end(),
+                          [](const Batch& b) { return b.texture.empty(); });
+  };
+  std::vector<std::size_t> round;  // the members with segments
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (radii[i] > 0)
+      round.push_back(i);
+    else
+      appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
+  }
+  plainFirst(cell.flat);
+  // A variant is made only where it spares at least an eighth of the triangles of the one
+  // before it: one that spares less costs more to build and upload than it saves.
+  std::size_t madeIndices = 0;
   for (const float scale : kVariantScales) {
+    if (round.empty()) break;
     std::vector<int> segments;
-    for (const float radius : radii)
-      segments.push_back(radius > 0 ? segmentsFor(radius * scale) : kFullSegments);
-    if (segments == made) continue;
+    std::size_t indices = 0;
+    for (const std::size_t i : round) {
+      segments.push_back(segmentsFor(radii[i] * scale));
+      indices += shape(members[i]->primitive, segments.back()).mesh.indices.size();
+    }
+    if (!cell.variants.empty() && indices * 8 > madeIndices * 7) continue;
     Variant& variant = cell.variants.emplace_back();
     variant.scale = scale;
-    for (std::size_t i = 0; i < members.size(); ++i)
-      appendTo(variant.batches, *members[i], shape(members[i]->primitive, segments[i]), hidden[i]);
-    std::stable_partition(variant.batches.begin(), variant.batches.end(),
-                          [](const Batch& b) { return b.texture.empty(); });
-    made = std::move(segments);
+    for (std::size_t k = 0; k < round.size(); ++k)
+      appendTo(variant.batches, *members[round[k]],
+               shape(members[round[k]]->primitive, segments[k]), 0);
+    plainFirst(variant.batches);
+    madeIndices = indices;
   }
 }
 
@@ -272,6 +291,7 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
 }
 
 std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const {
+  if (variants.empty()) return 0;
   float nearest = std::numeric_limits<float>::infinity();
   for (const glm::vec4& ball : rounds)
     nearest = std::min(nearest, glm::length(Vec3(ball) - eye) - ball.w);

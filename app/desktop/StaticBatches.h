@@ -69,20 +69,21 @@ class StaticBatches {
   };
   struct Cell {
     CellKey key{};
-    // The most detailed first; a scale that would give no mesh fewer segments than the
-    // variant before it is left out.
+    std::vector<Batch> flat;  // its boxes and planes, one batch per picture, the plain first
+    // Its round shapes, the most detailed first (none without round shapes); a scale that
+    // would spare under an eighth of the triangles of the variant before it is left out.
     std::vector<Variant> variants;
     std::vector<glm::vec4> rounds;  // the ball around each round shape: centre, radius
     platform::Vec3 lo{0}, hi{0};    // the world box around its meshes
     std::uint64_t version = 0;      // new whenever the cell was rebuilt
 
     // The least detailed variant that shows its round shapes as a mesh drawn alone would be
-    // at the most, seen from that eye with that pixelsPerUnit.
+    // at the most, seen from that eye with that pixelsPerUnit (0 without variants).
     std::size_t variantFor(platform::Vec3 eye, float pixelsPerUnit) const;
   };
   struct Visible {
     const Cell* cell;
-    std::size_t variant;  // of its variants
+    std::size_t variant;  // of its variants, if it has any
   };
 
   // Takes the meshes of this frame; returns those to draw one by one, in the order given.

@@ -30,8 +30,11 @@ SceneMesh boxAt(int which, Vec3 at, Vec3 scale = Vec3(1)) {
 
 std::size_t meshesIn(const StaticBatches& batches) {
   std::size_t count = 0;
-  for (const auto& [key, cell] : batches.cells())
-    for (const auto& batch : cell.variants.at(0).batches) count += batch.meshCount;
+  for (const auto& [key, cell] : batches.cells()) {
+    for (const auto& batch : cell.flat) count += batch.meshCount;
+    if (!cell.variants.empty())
+      for (const auto& batch : cell.variants[0].batches) count += batch.meshCount;
+  }
   return count;
 }
 
@@ -111,8 +114,8 @@ TEST(StaticBatches, MergedMeshesAreInWorldSpaceWithOneBatchPerPicturePlainFirst)
   meshes[0].texture.id = "picture-gala";
   batches.update(meshes);
   const auto& cell = batches.cells().begin()->second;
-  ASSERT_EQ(cell.variants.size(), 1u) << "boxes have no segments to vary";
-  const auto& merged = cell.variants[0].batches;
+  EXPECT_TRUE(cell.variants.empty()) << "boxes have no segments to vary";
+  const auto& merged = cell.flat;
   ASSERT_EQ(merged.size(), 2u);
   EXPECT_TRUE(merged[0].texture.empty());
   EXPECT_EQ(merged[0].meshCount, 2u);
@@ -148,7 +151,9 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
     SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
     mesh.primitive = shape;
     batches.update({mesh});
-    const auto& batch = batches.cells().begin()->second.variants.at(0).batches.at(0);
+    const auto& cell = batches.cells().begin()->second;
+    const auto& batch =
+        shape == Primitive::Box ? cell.flat.at(0) : cell.variants.at(0).batches.at(0);
     for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
       ASSERT_LE(turnOf(batch, t), 1e-6f)
           << "shape " << static_cast<int>(shape) << ", triangle " << t;
@@ -157,7 +162,7 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
   SceneMesh plane = boxAt(0, {1, 0, 1});
   plane.primitive = Primitive::Plane;
   batches.update({plane});
-  const auto& batch = batches.cells().begin()->second.variants.at(0).batches.at(0);
+  const auto& batch = batches.cells().begin()->second.flat.at(0);
   ASSERT_EQ(batch.indices.size(), 12u) << "two triangles, each both ways round";
   EXPECT_LT(turnOf(batch, 0) * turnOf(batch, 1), 0);
 }
@@ -204,6 +209,16 @@ TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleN
   EXPECT_EQ(segments, (std::vector<int>{32, 12, 8}))
       << "full for an eye upon it, then a knob 14 and 3.5 pixels round at the scales of 560 "
          "and 140 pixels a unit; the scales between and after change nothing and are left out";
+
+  // A ball a unit wide beside the knob: the knob's 8 segments at 140 pixels a unit would spare
+  // under an eighth of the two's triangles, and wait for the ball's 24 at 56.
+  SceneMesh ball = boxAt(1, {3, 1, 1});
+  ball.primitive = Primitive::Sphere;
+  StaticBatches both;
+  both.update({knob, ball});
+  std::vector<float> scales;
+  for (const auto& variant : both.cells().begin()->second.variants) scales.push_back(variant.scale);
+  EXPECT_EQ(scales, (std::vector<float>{StaticBatches::kVariantScales[0], 560, 56}));
 }
 
 TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
@@ -238,15 +253,15 @@ TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutl
 
 namespace {
 
-// The triangles a cell of those meshes merges (its only variant, its only batch).
+// The triangles a cell of those boxes merges (its only batch).
 std::size_t trianglesMerged(const std::vector<SceneMesh>& meshes) {
   StaticBatches batches;
   batches.update(meshes);
   const auto& cell = batches.cells().begin()->second;
-  std::size_t vertices = cell.variants.at(0).batches.at(0).vertices.size();
+  std::size_t vertices = cell.flat.at(0).vertices.size();
   EXPECT_EQ(vertices % StaticBatches::kFloatsPerVertex, 0u);
   vertices /= StaticBatches::kFloatsPerVertex;
-  const std::size_t triangles = cell.variants.at(0).batches.at(0).indices.size() / 3;
+  const std::size_t triangles = cell.flat.at(0).indices.size() / 3;
   EXPECT_EQ(vertices, triangles * 2) << "four vertices for each face kept, none for the others";
   return triangles;
 }
