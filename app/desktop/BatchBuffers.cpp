@@ -58,14 +58,17 @@ void BatchBuffers::sync(const StaticBatches& batches) {
   }
   for (const auto& [key, cell] : cells) {
     Uploaded& uploaded = cells_[key];
-    if (uploaded.version == cell.version) continue;
-    release(uploaded);
-    for (const auto& batch : cell.flat) uploaded.flat.push_back(upload(batch));
-    for (const auto& variant : cell.variants) {
-      auto& gpu = uploaded.variants.emplace_back();
-      for (const auto& batch : variant.batches) gpu.push_back(upload(batch));
+    if (uploaded.version != cell.version) {
+      release(uploaded);
+      for (const auto& batch : cell.flat) uploaded.flat.push_back(upload(batch));
+      uploaded.variants.resize(cell.variants.size());
+      uploaded.version = cell.version;
     }
-    uploaded.version = cell.version;
+    // A variant's batches, once made, stay as they are until the cell is rebuilt.
+    for (std::size_t k = 0; k < cell.variants.size(); ++k)
+      if (cell.variants[k].made && uploaded.variants[k].empty())
+        for (const auto& batch : cell.variants[k].batches)
+          uploaded.variants[k].push_back(upload(batch));
   }
 }
 
@@ -86,7 +89,12 @@ const std::vector<BatchBuffers::Gpu>& BatchBuffers::roundOf(const StaticBatches:
                                                             std::size_t variant) const {
   static const std::vector<Gpu> kNone;
   const Uploaded& gpu = uploaded(cell);
-  return gpu.variants.empty() ? kNone : gpu.variants.at(variant);
+  if (gpu.variants.empty()) return kNone;
+  if (gpu.variants.at(variant).empty())
+    throw std::logic_error(
+        "a variant of a cell's round shapes is drawn before it was made and uploaded; take "
+        "the cells from StaticBatches::visibleCells, then sync");
+  return gpu.variants[variant];
 }
 
 }  // namespace app

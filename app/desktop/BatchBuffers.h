@@ -25,7 +25,8 @@ class BatchBuffers {
   BatchBuffers(const BatchBuffers&) = delete;
   ~BatchBuffers();
 
-  // Uploads the cells rebuilt since the last call and drops those that went.
+  // Uploads the cells rebuilt and the variants made since the last call, and drops the cells
+  // that went.
   void sync(const StaticBatches& batches);
   // The buffers of a cell as of the last sync: of its boxes and planes, and of a variant (of
   // its variants) of its round shapes (none for a cell without).

@@ -173,16 +173,17 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       sceneMeshes_.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
                               r->emission, r->texture});
   const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
+  const Frustum frustum(viewProjection);
+  const auto cells = batches_.visibleCells(frustum, view.eye, kFogEnd, pixels);
   batchBuffers_.sync(batches_);
 
   std::vector<Drawn> drawn;
   ScreenBox box(screen);
-  const Frustum frustum(viewProjection);
   // The still meshes, nearest cells first so that the depth test spares what they hide, and
   // with their back faces left out (StaticBatches winds every face for it).
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
-  for (const auto [cell, variant] : batches_.visibleCells(frustum, view.eye, kFogEnd, pixels)) {
+  for (const auto [cell, variant] : cells) {
     // The round shapes first: most are small things in front of the walls and floors.
     for (const auto* batches :
          {&batchBuffers_.roundOf(*cell, variant), &batchBuffers_.flatOf(*cell)})

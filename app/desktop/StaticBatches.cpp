@@ -176,6 +176,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   cell.key = key;
   cell.flat.clear();
   cell.variants.clear();
+  cell.round.clear();
   cell.rounds.clear();
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
@@ -198,38 +199,45 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
     cell.hi = glm::max(cell.hi, hi);
   }
   const std::vector<unsigned> hidden = hiddenFaces(members, bounds);
-  const auto plainFirst = [](std::vector<Batch>& batches) {
-    std::stable_partition(batches.begin(), batches.end(),
-                          [](const Batch& b) { return b.texture.empty(); });
-  };
-  std::vector<std::size_t> round;  // the members with segments
+  std::vector<float> roundRadii;
   for (std::size_t i = 0; i < members.size(); ++i) {
-    if (radii[i] > 0)
-      round.push_back(i);
-    else
+    if (radii[i] > 0) {
+      cell.round.push_back(*members[i]);
+      roundRadii.push_back(radii[i]);
+    } else {
       appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
-  }
-  plainFirst(cell.flat);
-  // A variant is made only where it spares at least an eighth of the triangles of the one
-  // before it: one that spares less costs more to build and upload than it saves.
-  std::size_t madeIndices = 0;
-  for (const float scale : kVariantScales) {
-    if (round.empty()) break;
-    std::vector<int> segments;
-    std::size_t indices = 0;
-    for (const std::size_t i : round) {
-      segments.push_back(segmentsFor(radii[i] * scale));
-      indices += shape(members[i]->primitive, segments.back()).mesh.indices.size();
     }
-    if (!cell.variants.empty() && indices * 8 > madeIndices * 7) continue;
-    Variant& variant = cell.variants.emplace_back();
-    variant.scale = scale;
-    for (std::size_t k = 0; k < round.size(); ++k)
-      appendTo(variant.batches, *members[round[k]],
-               shape(members[round[k]]->primitive, segments[k]), 0);
-    plainFirst(variant.batches);
-    madeIndices = indices;
   }
+  std::stable_partition(cell.flat.begin(), cell.flat.end(),
+                        [](const Batch& b) { return b.texture.empty(); });
+  // A variant is kept only where it spares at least an eighth of the triangles of the one
+  // before it: one that spares less costs more to make and upload than it saves.
+  std::size_t keptIndices = 0;
+  for (const float scale : kVariantScales) {
+    if (cell.round.empty()) break;
+    Variant variant{scale, {}, false, {}};
+    std::size_t indices = 0;
+    for (std::size_t k = 0; k < cell.round.size(); ++k) {
+      variant.segments.push_back(segmentsFor(roundRadii[k] * scale));
+      indices += shape(cell.round[k].primitive, variant.segments.back()).mesh.indices.size();
+    }
+    if (!cell.variants.empty() && indices * 8 > keptIndices * 7) continue;
+    cell.variants.push_back(std::move(variant));
+    keptIndices = indices;
+  }
+}
+
+const StaticBatches::Variant& StaticBatches::variantOf(const CellKey& key, std::size_t index) {
+  Cell& cell = cells_.at(key);
+  Variant& variant = cell.variants.at(index);
+  if (variant.made) return variant;
+  for (std::size_t k = 0; k < cell.round.size(); ++k)
+    appendTo(variant.batches, cell.round[k], shape(cell.round[k].primitive, variant.segments[k]),
+             0);
+  std::stable_partition(variant.batches.begin(), variant.batches.end(),
+                        [](const Batch& b) { return b.texture.empty(); });
+  variant.made = true;
+  return variant;
 }
 
 void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit,
@@ -303,7 +311,7 @@ std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const
 
 std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum, Vec3 eye,
                                                                 float farthest,
-                                                                float pixelsPerUnit) const {
+                                                                float pixelsPerUnit) {
   std::vector<std::pair<float, Visible>> shown;
   for (const auto& [key, cell] : cells_) {
     const Vec3 centre = 0.5f * (cell.lo + cell.hi);
@@ -315,7 +323,10 @@ std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& f
   std::sort(shown.begin(), shown.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Visible> cells;
-  for (const auto& [distance, visible] : shown) cells.push_back(visible);
+  for (const auto& [distance, visible] : shown) {
+    if (!visible.cell->variants.empty()) variantOf(visible.cell->key, visible.variant);
+    cells.push_back(visible);
+  }
   return cells;
 }
 

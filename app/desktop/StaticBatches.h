@@ -65,6 +65,8 @@ class StaticBatches {
   };
   struct Variant {
     float scale = 0;             // of kVariantScales
+    std::vector<int> segments;   // of each of the cell's round shapes
+    bool made = false;           // whether its batches are made (the first time it is drawn)
     std::vector<Batch> batches;  // one per picture, the plain meshes first
   };
   struct Cell {
@@ -73,6 +75,7 @@ class StaticBatches {
     // Its round shapes, the most detailed first (none without round shapes); a scale that
     // would spare under an eighth of the triangles of the variant before it is left out.
     std::vector<Variant> variants;
+    std::vector<SceneMesh> round;   // its round shapes, for the variants yet to be made
     std::vector<glm::vec4> rounds;  // the ball around each round shape: centre, radius
     platform::Vec3 lo{0}, hi{0};    // the world box around its meshes
     std::uint64_t version = 0;      // new whenever the cell was rebuilt
@@ -91,9 +94,13 @@ class StaticBatches {
   std::vector<const SceneMesh*> update(const std::vector<SceneMesh>& meshes);
   const std::map<CellKey, Cell>& cells() const { return cells_; }
   // The cells that may show in the view (inside the frustum, no farther than farthest from
-  // the eye), nearest first, each with its variant for a view of that pixelsPerUnit.
+  // the eye), nearest first, each with its variant for a view of that pixelsPerUnit, made now
+  // if it was not yet.
   std::vector<Visible> visibleCells(const Frustum& frustum, platform::Vec3 eye, float farthest,
-                                    float pixelsPerUnit) const;
+                                    float pixelsPerUnit);
+  // A variant (of its variants) of the round shapes of the cell at key, made now if it was
+  // not yet.
+  const Variant& variantOf(const CellKey& key, std::size_t variant);
 
  private:
   struct Track {

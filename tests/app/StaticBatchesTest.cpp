@@ -28,12 +28,14 @@ SceneMesh boxAt(int which, Vec3 at, Vec3 scale = Vec3(1)) {
   return mesh;
 }
 
-std::size_t meshesIn(const StaticBatches& batches) {
+// The meshes merged in the cells: their boxes and planes, and their round shapes at full
+// detail.
+std::size_t meshesIn(StaticBatches& batches) {
   std::size_t count = 0;
   for (const auto& [key, cell] : batches.cells()) {
     for (const auto& batch : cell.flat) count += batch.meshCount;
     if (!cell.variants.empty())
-      for (const auto& batch : cell.variants[0].batches) count += batch.meshCount;
+      for (const auto& batch : batches.variantOf(key, 0).batches) count += batch.meshCount;
   }
   return count;
 }
@@ -151,9 +153,9 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
     SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
     mesh.primitive = shape;
     batches.update({mesh});
-    const auto& cell = batches.cells().begin()->second;
+    const auto& [key, cell] = *batches.cells().begin();
     const auto& batch =
-        shape == Primitive::Box ? cell.flat.at(0) : cell.variants.at(0).batches.at(0);
+        shape == Primitive::Box ? cell.flat.at(0) : batches.variantOf(key, 0).batches.at(0);
     for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
       ASSERT_LE(turnOf(batch, t), 1e-6f)
           << "shape " << static_cast<int>(shape) << ", triangle " << t;
@@ -204,8 +206,9 @@ TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleN
   knob.primitive = Primitive::Sphere;
   batches.update({knob});
   std::vector<int> segments;
-  for (const auto& variant : batches.cells().begin()->second.variants)
-    segments.push_back(sphereSegments(variant.batches.at(0)));
+  const auto& [key, cell] = *batches.cells().begin();
+  for (std::size_t k = 0; k < cell.variants.size(); ++k)
+    segments.push_back(sphereSegments(batches.variantOf(key, k).batches.at(0)));
   EXPECT_EQ(segments, (std::vector<int>{32, 12, 8}))
       << "full for an eye upon it, then a knob 14 and 3.5 pixels round at the scales of 560 "
          "and 140 pixels a unit; the scales between and after change nothing and are left out";
@@ -221,6 +224,28 @@ TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleN
   EXPECT_EQ(scales, (std::vector<float>{StaticBatches::kVariantScales[0], 560, 56}));
 }
 
+TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
+  StaticBatches batches;
+  SceneMesh knob = boxAt(0, {5, 1, 0}, Vec3(0.05f));
+  knob.primitive = Primitive::Sphere;
+  batches.update({knob});
+  const auto made = [&] {
+    std::vector<bool> flags;
+    for (const auto& variant : batches.cells().begin()->second.variants)
+      flags.push_back(variant.made);
+    return flags;
+  };
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, false}));
+  const platform::Mat4 viewProjection =
+      glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
+      glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
+  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
+                                          app::pixelsPerUnit(55, {720, 1280}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].variant, 1u) << "the knob 5 units off";
+  EXPECT_EQ(made(), (std::vector<bool>{false, true, false}));
+}
+
 TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
   // A ball a unit wide and, in a batch of its own (another picture), a knob, in one cell.
   SceneMesh ball = boxAt(0, {4, 1, 4});
@@ -229,14 +254,14 @@ TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutl
   knob.texture.id = "picture-knob";
   StaticBatches batches;
   batches.update({ball, knob});
-  const auto& cell = batches.cells().begin()->second;
+  const auto& [key, cell] = *batches.cells().begin();
   const float pixels = app::pixelsPerUnit(55, {720, 1280});
   std::size_t farthest = 0;
   for (float away = 0; away < 90; away += 0.25f) {
     const Vec3 eye(3.5f - away, 1, 4);
     const std::size_t chosen = cell.variantFor(eye, pixels);
     farthest = std::max(farthest, chosen);
-    const auto& merged = cell.variants.at(chosen).batches;
+    const auto& merged = batches.variantOf(key, chosen).batches;
     ASSERT_EQ(merged.size(), 2u);
     for (const auto& [batch, mesh] : {std::pair(&merged[0], &ball), std::pair(&merged[1], &knob)}) {
       const float radius = 0.5f * mesh->model[0][0];
