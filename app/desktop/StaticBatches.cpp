@@ -72,6 +72,10 @@ bool coveredBy(const Face& a, const Face& b) {
 // box's face and within it; 0 for other shapes.
 std::vector<unsigned> hiddenFaces(const std::vector<const SceneMesh*>& meshes,
                                   const std::vector<std::pair<Vec3, Vec3>>& bounds) {
+  std::vector<std::array<Face, 6>> faces(meshes.size());
+  for (std::size_t i = 0; i < meshes.size(); ++i)
+    if (meshes[i]->primitive == platform::Primitive::Box)
+      for (int k = 0; k < 6; ++k) faces[i][k] = faceOf(meshes[i]->model, k);
   std::vector<unsigned> hidden(meshes.size(), 0);
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     if (meshes[i]->primitive != platform::Primitive::Box) continue;
@@ -82,15 +86,9 @@ std::vector<unsigned> hiddenFaces(const std::vector<const SceneMesh*>& meshes,
       if (glm::any(glm::greaterThan(lo, otherHi + 1e-3f)) ||
           glm::any(glm::lessThan(hi, otherLo - 1e-3f)))
         continue;
-      for (int k = 0; k < 6; ++k) {
-        if (hidden[i] & (1u << k)) continue;
-        const Face face = faceOf(meshes[i]->model, k);
-        for (int l = 0; l < 6; ++l)
-          if (coveredBy(face, faceOf(meshes[j]->model, l))) {
-            hidden[i] |= 1u << k;
-            break;
-          }
-      }
+      for (int k = 0; k < 6; ++k)
+        for (int l = 0; l < 6 && !(hidden[i] & (1u << k)); ++l)
+          if (coveredBy(faces[i][k], faces[j][l])) hidden[i] |= 1u << k;
     }
   }
   return hidden;
@@ -176,8 +174,8 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   cell.key = key;
   cell.flat.clear();
   cell.variants.clear();
-  cell.round.clear();
-  cell.rounds.clear();
+  cell.roundShapes.clear();
+  cell.roundBalls.clear();
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
   cell.hi = Vec3(-1e30f);
@@ -185,7 +183,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   std::vector<std::pair<Vec3, Vec3>> bounds;  // the world box around each member
   for (const SceneMesh* mesh : members) {
     radii.push_back(roundRadius(mesh->primitive, mesh->model));
-    if (radii.back() > 0) cell.rounds.emplace_back(centreOf(*mesh), reachOf(*mesh));
+    if (radii.back() > 0) cell.roundBalls.emplace_back(centreOf(*mesh), reachOf(*mesh));
     const Vec3 half = primitiveHalfExtent(mesh->primitive);
     auto& [lo, hi] = bounds.emplace_back(Vec3(1e30f), Vec3(-1e30f));
     for (int corner = 0; corner < 8; ++corner) {
@@ -202,7 +200,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   std::vector<float> roundRadii;
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (radii[i] > 0) {
-      cell.round.push_back(*members[i]);
+      cell.roundShapes.push_back(*members[i]);
       roundRadii.push_back(radii[i]);
     } else {
       appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
@@ -214,12 +212,12 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   // before it: one that spares less costs more to make and upload than it saves.
   std::size_t keptIndices = 0;
   for (const float scale : kVariantScales) {
-    if (cell.round.empty()) break;
+    if (cell.roundShapes.empty()) break;
     Variant variant{scale, {}, false, {}};
     std::size_t indices = 0;
-    for (std::size_t k = 0; k < cell.round.size(); ++k) {
+    for (std::size_t k = 0; k < cell.roundShapes.size(); ++k) {
       variant.segments.push_back(segmentsFor(roundRadii[k] * scale));
-      indices += shape(cell.round[k].primitive, variant.segments.back()).mesh.indices.size();
+      indices += shape(cell.roundShapes[k].primitive, variant.segments.back()).mesh.indices.size();
     }
     if (!cell.variants.empty() && indices * 8 > keptIndices * 7) continue;
     cell.variants.push_back(std::move(variant));
@@ -231,9 +229,9 @@ const StaticBatches::Variant& StaticBatches::variantOf(const CellKey& key, std::
   Cell& cell = cells_.at(key);
   Variant& variant = cell.variants.at(index);
   if (variant.made) return variant;
-  for (std::size_t k = 0; k < cell.round.size(); ++k)
-    appendTo(variant.batches, cell.round[k], shape(cell.round[k].primitive, variant.segments[k]),
-             0);
+  for (std::size_t k = 0; k < cell.roundShapes.size(); ++k)
+    appendTo(variant.batches, cell.roundShapes[k],
+             shape(cell.roundShapes[k].primitive, variant.segments[k]), 0);
   std::stable_partition(variant.batches.begin(), variant.batches.end(),
                         [](const Batch& b) { return b.texture.empty(); });
   variant.made = true;
@@ -301,7 +299,7 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
 std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const {
   if (variants.empty()) return 0;
   float nearest = std::numeric_limits<float>::infinity();
-  for (const glm::vec4& ball : rounds)
+  for (const glm::vec4& ball : roundBalls)
     nearest = std::min(nearest, glm::length(Vec3(ball) - eye) - ball.w);
   const float scale = nearest > 0 ? pixelsPerUnit / nearest : variants[0].scale;
   std::size_t chosen = 0;

@@ -45,12 +45,13 @@ class StaticBatches {
   static constexpr float kCellSize = 10;  // world units along each axis
   // The variants a cell may have, most detailed first: the round shapes of variant k are made
   // for a view that shows a world unit at up to kVariantScales[k] pixels where the cell's
-  // nearest round shape is. In the corridor's view (about 1,700 pixels for a unit one unit
-  // off, at the corners) the scales past the first are the nearest round shape 3, 6, 12 and
-  // 30 units off: a knob 5 cm wide has 12 segments from 3 units on, a ball 1 unit wide 32
-  // until 30. Finer steps cut little more and cost cell builds (the first frame) much.
-  static constexpr float kVariantScales[] = {std::numeric_limits<float>::infinity(), 560, 280, 140,
-                                             56};
+  // nearest round shape is, each step a factor of about the square root of 2. In the
+  // corridor's view (about 1,700 pixels for a unit one unit off, at the corners) the scales
+  // past the first are the nearest round shape 2, 3, 4, 6, 8, 12, 17, 24 and 33 units off: a
+  // knob 5 cm wide has 12 segments from 3 units on and 8 from 8, a ball a unit wide 32 until
+  // 17.
+  static constexpr float kVariantScales[] = {
+      std::numeric_limits<float>::infinity(), 800, 560, 400, 280, 200, 140, 100, 70, 50};
   // Per vertex: world position (3), world normal (3), texture coordinate (2), colour (4) and
   // emission (1).
   static constexpr int kFloatsPerVertex = 13;
@@ -75,10 +76,10 @@ class StaticBatches {
     // Its round shapes, the most detailed first (none without round shapes); a scale that
     // would spare under an eighth of the triangles of the variant before it is left out.
     std::vector<Variant> variants;
-    std::vector<SceneMesh> round;   // its round shapes, for the variants yet to be made
-    std::vector<glm::vec4> rounds;  // the ball around each round shape: centre, radius
-    platform::Vec3 lo{0}, hi{0};    // the world box around its meshes
-    std::uint64_t version = 0;      // new whenever the cell was rebuilt
+    std::vector<SceneMesh> roundShapes;  // for the variants yet to be made
+    std::vector<glm::vec4> roundBalls;   // the ball around each round shape: centre, radius
+    platform::Vec3 lo{0}, hi{0};         // the world box around its meshes
+    std::uint64_t version = 0;           // new whenever the cell was rebuilt
 
     // The least detailed variant that shows its round shapes as a mesh drawn alone would be
     // at the most, seen from that eye with that pixelsPerUnit (0 without variants).

@@ -209,19 +209,21 @@ TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleN
   const auto& [key, cell] = *batches.cells().begin();
   for (std::size_t k = 0; k < cell.variants.size(); ++k)
     segments.push_back(sphereSegments(batches.variantOf(key, k).batches.at(0)));
-  EXPECT_EQ(segments, (std::vector<int>{32, 12, 8}))
-      << "full for an eye upon it, then a knob 14 and 3.5 pixels round at the scales of 560 "
-         "and 140 pixels a unit; the scales between and after change nothing and are left out";
+  EXPECT_EQ(segments, (std::vector<int>{32, 16, 12, 8}))
+      << "full for an eye upon it, then a knob 20, 14 and 5 pixels round at the scales of 800, "
+         "560 and 200 pixels a unit; the scales between and after change nothing and are left "
+         "out";
 
-  // A ball a unit wide beside the knob: the knob's 8 segments at 140 pixels a unit would spare
-  // under an eighth of the two's triangles, and wait for the ball's 24 at 56.
+  // A ball a unit wide beside the knob: the knob's 12 segments at 560 pixels a unit would spare
+  // under an eighth of the two's triangles, and wait for its 8 at 200; the ball takes 24 at
+  // 100 and 16 at 50.
   SceneMesh ball = boxAt(1, {3, 1, 1});
   ball.primitive = Primitive::Sphere;
   StaticBatches both;
   both.update({knob, ball});
   std::vector<float> scales;
   for (const auto& variant : both.cells().begin()->second.variants) scales.push_back(variant.scale);
-  EXPECT_EQ(scales, (std::vector<float>{StaticBatches::kVariantScales[0], 560, 56}));
+  EXPECT_EQ(scales, (std::vector<float>{StaticBatches::kVariantScales[0], 800, 200, 100, 50}));
 }
 
 TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
@@ -235,15 +237,15 @@ TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
       flags.push_back(variant.made);
     return flags;
   };
-  EXPECT_EQ(made(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, false, false}));
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
   const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
                                           app::pixelsPerUnit(55, {720, 1280}));
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].variant, 1u) << "the knob 5 units off";
-  EXPECT_EQ(made(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(shown[0].variant, 2u) << "the knob 5 units off, at 560 pixels a unit";
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, true, false}));
 }
 
 TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
