@@ -33,8 +33,9 @@ BatchBuffers::~BatchBuffers() {
 
 void BatchBuffers::release(Uploaded& cell) {
   release(cell.flat);
-  for (auto& batches : cell.variants) release(batches);
-  cell.variants.clear();
+  for (auto& batches : cell.round) release(batches);
+  cell.round.clear();
+  cell.drawn.clear();  // the same buffers
 }
 
 void BatchBuffers::release(std::vector<Gpu>& batches) {
@@ -61,40 +62,34 @@ void BatchBuffers::sync(const StaticBatches& batches) {
     if (uploaded.version != cell.version) {
       release(uploaded);
       for (const auto& batch : cell.flat) uploaded.flat.push_back(upload(batch));
-      uploaded.variants.resize(cell.variants.size());
+      uploaded.round.resize(cell.variants.size());
+      uploaded.drawn.resize(cell.variants.size());
       uploaded.version = cell.version;
     }
     // A variant's batches, once made, stay as they are until the cell is rebuilt.
-    for (std::size_t k = 0; k < cell.variants.size(); ++k)
-      if (cell.variants[k].made && uploaded.variants[k].empty())
-        for (const auto& batch : cell.variants[k].batches)
-          uploaded.variants[k].push_back(upload(batch));
+    for (std::size_t k = 0; k < cell.variants.size(); ++k) {
+      if (!cell.variants[k].made || !uploaded.round[k].empty()) continue;
+      for (const auto& batch : cell.variants[k].batches) uploaded.round[k].push_back(upload(batch));
+      uploaded.drawn[k] = uploaded.round[k];
+      uploaded.drawn[k].insert(uploaded.drawn[k].end(), uploaded.flat.begin(), uploaded.flat.end());
+    }
   }
 }
 
-const BatchBuffers::Uploaded& BatchBuffers::uploaded(const StaticBatches::Cell& cell) const {
+const std::vector<BatchBuffers::Gpu>& BatchBuffers::of(const StaticBatches::Cell& cell,
+                                                       std::size_t variant) const {
   const auto at = cells_.find(cell.key);
   if (at == cells_.end() || at->second.version != cell.version)
     throw std::logic_error(
         "a cell of the static batches is drawn before BatchBuffers::sync "
         "uploaded it; sync after every StaticBatches::update");
-  return at->second;
-}
-
-const std::vector<BatchBuffers::Gpu>& BatchBuffers::flatOf(const StaticBatches::Cell& cell) const {
-  return uploaded(cell).flat;
-}
-
-const std::vector<BatchBuffers::Gpu>& BatchBuffers::roundOf(const StaticBatches::Cell& cell,
-                                                            std::size_t variant) const {
-  static const std::vector<Gpu> kNone;
-  const Uploaded& gpu = uploaded(cell);
-  if (gpu.variants.empty()) return kNone;
-  if (gpu.variants.at(variant).empty())
+  const Uploaded& gpu = at->second;
+  if (gpu.round.empty()) return gpu.flat;
+  if (gpu.round.at(variant).empty())
     throw std::logic_error(
         "a variant of a cell's round shapes is drawn before it was made and uploaded; take "
         "the cells from StaticBatches::visibleCells, then sync");
-  return gpu.variants[variant];
+  return gpu.drawn[variant];
 }
 
 }  // namespace app

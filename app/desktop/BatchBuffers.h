@@ -28,18 +28,18 @@ class BatchBuffers {
   // Uploads the cells rebuilt and the variants made since the last call, and drops the cells
   // that went.
   void sync(const StaticBatches& batches);
-  // The buffers of a cell as of the last sync: of its boxes and planes, and of a variant (of
-  // its variants) of its round shapes (none for a cell without).
-  const std::vector<Gpu>& flatOf(const StaticBatches::Cell& cell) const;
-  const std::vector<Gpu>& roundOf(const StaticBatches::Cell& cell, std::size_t variant) const;
+  // The buffers of a cell as of the last sync, to draw in this order: its round shapes in a
+  // variant (of its variants; the round shapes are mostly small things in front of the walls
+  // and floors), then its boxes and planes.
+  const std::vector<Gpu>& of(const StaticBatches::Cell& cell, std::size_t variant) const;
 
  private:
   struct Uploaded {
     std::uint64_t version = 0;
-    std::vector<Gpu> flat;
-    std::vector<std::vector<Gpu>> variants;
+    std::vector<Gpu> flat;                // its boxes and planes
+    std::vector<std::vector<Gpu>> round;  // each variant's round shapes, once made
+    std::vector<std::vector<Gpu>> drawn;  // each variant's round shapes, then the flat
   };
-  const Uploaded& uploaded(const StaticBatches::Cell& cell) const;
   static void release(Uploaded& cell);
   static void release(std::vector<Gpu>& batches);
 

@@ -184,21 +184,18 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   for (const auto [cell, variant] : cells) {
-    // The round shapes first: most are small things in front of the walls and floors.
-    for (const auto* batches :
-         {&batchBuffers_.roundOf(*cell, variant), &batchBuffers_.flatOf(*cell)})
-      for (const BatchBuffers::Gpu& batch : *batches) {
-        const GlTexture* texture = pictures.find(batch.texture);
-        if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
-        const MeshProgram& p = texture ? textured_ : plain_;
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(platform::Mat4(1)));
-        glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
-        glBindVertexArray(batch.vao);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
-        drawn.push_back(
-            {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true});
-      }
+    for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, variant)) {
+      const GlTexture* texture = pictures.find(batch.texture);
+      if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
+      const MeshProgram& p = texture ? textured_ : plain_;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(platform::Mat4(1)));
+      glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+      glBindVertexArray(batch.vao);
+      glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
+      drawn.push_back(
+          {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true});
+    }
     const Vec3 centre = 0.5f * (cell->lo + cell->hi);
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
             0.5f * (cell->hi - cell->lo));
