@@ -94,6 +94,12 @@ std::vector<unsigned> hiddenFaces(const std::vector<const SceneMesh*>& meshes,
   return hidden;
 }
 
+// Puts the batches without a picture first, each side in the order it had.
+void plainFirst(std::vector<StaticBatches::Batch>& batches) {
+  std::stable_partition(batches.begin(), batches.end(),
+                        [](const StaticBatches::Batch& b) { return b.texture.empty(); });
+}
+
 }  // namespace
 
 bool SceneMesh::looksLike(const SceneMesh& other) const {
@@ -206,8 +212,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
       appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
     }
   }
-  std::stable_partition(cell.flat.begin(), cell.flat.end(),
-                        [](const Batch& b) { return b.texture.empty(); });
+  plainFirst(cell.flat);
   // A variant is kept only where it spares at least an eighth of the triangles of the one
   // before it: one that spares less costs more to make and upload than it saves.
   std::size_t keptIndices = 0;
@@ -232,8 +237,7 @@ const StaticBatches::Variant& StaticBatches::variantOf(const CellKey& key, std::
   for (std::size_t k = 0; k < cell.roundShapes.size(); ++k)
     appendTo(variant.batches, cell.roundShapes[k],
              shape(cell.roundShapes[k].primitive, variant.segments[k]), 0);
-  std::stable_partition(variant.batches.begin(), variant.batches.end(),
-                        [](const Batch& b) { return b.texture.empty(); });
+  plainFirst(variant.batches);
   variant.made = true;
   return variant;
 }
