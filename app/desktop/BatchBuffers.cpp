@@ -29,10 +29,14 @@ BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
 }  // namespace
 
 BatchBuffers::~BatchBuffers() {
-  for (auto& [key, cell] : cells_) {
-    release(cell.batches);
-    release(cell.distant);
-  }
+  for (auto& [key, cell] : cells_) release(cell);
+}
+
+void BatchBuffers::release(Uploaded& cell) {
+  release(cell.flat);
+  for (auto& batches : cell.round) release(batches);
+  cell.round.clear();
+  cell.drawn.clear();  // the same buffers
 }
 
 void BatchBuffers::release(std::vector<Gpu>& batches) {
@@ -51,29 +55,42 @@ void BatchBuffers::sync(const StaticBatches& batches) {
       ++at;
       continue;
     }
-    release(at->second.batches);
-    release(at->second.distant);
+    release(at->second);
     at = cells_.erase(at);
   }
   for (const auto& [key, cell] : cells) {
     Uploaded& uploaded = cells_[key];
-    if (uploaded.version == cell.version) continue;
-    release(uploaded.batches);
-    release(uploaded.distant);
-    for (const auto& batch : cell.batches) uploaded.batches.push_back(upload(batch));
-    for (const auto& batch : cell.distant) uploaded.distant.push_back(upload(batch));
-    uploaded.version = cell.version;
+    if (uploaded.version != cell.version) {
+      release(uploaded);
+      for (const auto& batch : cell.flat) uploaded.flat.push_back(upload(batch));
+      uploaded.round.resize(cell.variants.size());
+      uploaded.drawn.resize(cell.variants.size());
+      uploaded.version = cell.version;
+    }
+    // A variant's batches, once made, stay as they are until the cell is rebuilt.
+    for (std::size_t k = 0; k < cell.variants.size(); ++k) {
+      if (!cell.variants[k].made || !uploaded.round[k].empty()) continue;
+      for (const auto& batch : cell.variants[k].batches) uploaded.round[k].push_back(upload(batch));
+      uploaded.drawn[k] = uploaded.round[k];
+      uploaded.drawn[k].insert(uploaded.drawn[k].end(), uploaded.flat.begin(), uploaded.flat.end());
+    }
   }
 }
 
 const std::vector<BatchBuffers::Gpu>& BatchBuffers::of(const StaticBatches::Cell& cell,
-                                                       bool distant) const {
+                                                       std::size_t variant) const {
   const auto at = cells_.find(cell.key);
   if (at == cells_.end() || at->second.version != cell.version)
     throw std::logic_error(
         "a cell of the static batches is drawn before BatchBuffers::sync "
         "uploaded it; sync after every StaticBatches::update");
-  return distant ? at->second.distant : at->second.batches;
+  const Uploaded& gpu = at->second;
+  if (gpu.round.empty()) return gpu.flat;
+  if (gpu.round.at(variant).empty())
+    throw std::logic_error(
+        "a variant of a cell's round shapes is drawn before it was made and uploaded; take "
+        "the cells from StaticBatches::visibleCells, then sync");
+  return gpu.drawn[variant];
 }
 
 }  // namespace app

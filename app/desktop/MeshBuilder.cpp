@@ -1,5 +1,6 @@
 #include "app/desktop/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -60,9 +61,10 @@ struct Builder {
     for (std::uint32_t r = 0; r + 1 < rows.size(); ++r)
       for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         const std::uint32_t a = first + r * stride + s, b = a + stride;
-        // Rows go bottom to top; angle grows from +x towards +z.
-        triangle(a, b, a + 1);
-        triangle(a + 1, b, b + 1);
+        // Rows go bottom to top; angle grows from +x towards +z. A row of radius 0 (a pole,
+        // a cone's tip) would make one of the two triangles a line: it is left out.
+        if (std::abs(rows[r].radius) > 1e-6f) triangle(a, b, a + 1);
+        if (std::abs(rows[r + 1].radius) > 1e-6f) triangle(a + 1, b, b + 1);
       }
   }
   // A flat disc at height y facing up (or down).
@@ -158,6 +160,35 @@ Vec3 primitiveHalfExtent(platform::Primitive primitive) {
       return {5, 0, 5};
   }
   return {0, 0, 0};
+}
+
+int segmentsFor(float radiusPixels) {
+  for (const int segments : kSegmentLevels)
+    if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(segments))) < 0.5f) return segments;
+  return kFullSegments;
+}
+
+float pixelsPerUnit(float fieldOfView, platform::Vec2 screen) {
+  const float t = std::tan(fieldOfView * kPi / 360);
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  return 0.5f * screen.y / t * (1 + t * t * (1 + aspect * aspect));
+}
+
+float roundRadius(platform::Primitive primitive, const platform::Mat4& model) {
+  const float x = glm::length(Vec3(model[0])), y = glm::length(Vec3(model[1])),
+              z = glm::length(Vec3(model[2]));
+  switch (primitive) {
+    case platform::Primitive::Box:
+    case platform::Primitive::Plane:
+      return 0;
+    case platform::Primitive::Sphere:
+    case platform::Primitive::Capsule:  // its caps are as tall as its y scale
+      return 0.5f * std::max({x, y, z});
+    case platform::Primitive::Cylinder:
+    case platform::Primitive::Cone:
+      return 0.5f * std::max(x, z);
+  }
+  return 0;
 }
 
 EdgeData buildEdges(const MeshData& mesh) {

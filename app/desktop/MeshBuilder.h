@@ -17,12 +17,26 @@ struct MeshData {
 // The unit shapes of MeshRenderer, centred on the origin: box 1x1x1; capsule, cylinder and
 // cone 1 wide and 2 tall along y (the cone's tip at the top); sphere 1 wide; plane 10x10 in xz
 // facing up. Round shapes have segments around the y axis (a multiple of 4) and a sphere half
-// as many rings from pole to pole; fewer make a cheaper shape for one seen from afar.
+// as many rings from pole to pole; fewer make a cheaper shape for one small on the screen.
 inline constexpr int kFullSegments = 32;
-inline constexpr int kDistantSegments = 16;
 MeshData buildPrimitive(platform::Primitive primitive, int segments = kFullSegments);
 // Half the size of the box around a unit shape, which is centred on the origin.
 platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
+
+// The segment counts round shapes are made with, fewest first (a triangle costs a software
+// renderer about as much as a few hundred pixels).
+inline constexpr int kSegmentLevels[] = {8, 12, 16, 24, kFullSegments};
+// The fewest segments of kSegmentLevels whose polygon stays within half a pixel of the true
+// outline of a round shape of that radius on the screen (radius * (1 - cos(pi / n)) < 0.5),
+// or the most for one too large for any.
+int segmentsFor(float radiusPixels);
+// The most pixels a world unit one unit from the eye spans on a screen of that size (pixels)
+// under that vertical field of view (degrees): at the view's corners, where the projection
+// stretches a shape most (by 1 + the squared tangent of the angle off the view's axis).
+float pixelsPerUnit(float fieldOfView, platform::Vec2 screen);
+// The radius of the round part of a unit shape placed by that model matrix, in world units
+// (the largest, when scaled unevenly); 0 for a box or a plane, which have no segments.
+float roundRadius(platform::Primitive primitive, const platform::Mat4& model);
 
 // The edges of a mesh that can show as an outline or a crease, as line vertices for the
 // edge pass (Shaders.h): per vertex both ends (3 + 3), the outward normals of the faces on

@@ -41,6 +41,13 @@ float beadNoise(std::uint32_t i, std::uint32_t salt) {
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
+// The segments for a round part of that radius whose nearest point is that far from the eye
+// (a box or a plane, of radius 0, keeps its one mesh).
+int segmentsAt(float radius, float distance, float pixelsPerUnit) {
+  return radius > 0 && distance > 0 ? segmentsFor(radius * pixelsPerUnit / distance)
+                                    : kFullSegments;
+}
+
 }  // namespace
 
 // The pixels the meshes may cover (GL's lower-left origin), from their bounding boxes, with
@@ -114,7 +121,7 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
 }
 
 Renderer::~Renderer() {
-  for (auto& [primitive, m] : meshes_) {
+  for (auto& [shape, m] : meshes_) {
     for (GLuint* buffer : {&m.vbo, &m.ebo, &m.edgeVbo}) glDeleteBuffers(1, buffer);
     glDeleteVertexArrays(1, &m.vao);
     glDeleteVertexArrays(1, &m.edgeVao);
@@ -123,10 +130,10 @@ Renderer::~Renderer() {
   for (const EdgeProgram& p : edges_) glDeleteProgram(p.id);
 }
 
-const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
-  auto it = meshes_.find(primitive);
+const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive, int segments) {
+  auto it = meshes_.find({primitive, segments});
   if (it != meshes_.end()) return it->second;
-  const MeshData data = buildPrimitive(primitive);
+  const MeshData data = buildPrimitive(primitive, segments);
   GpuMesh m;
   // position, normal, texture coordinate
   const GlArray mesh = uploadArray(data.vertices, data.indices, {{0, 3}, {1, 3}, {2, 2}});
@@ -139,7 +146,7 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive) {
   m.edgeVao = edgeArray.vao;
   m.edgeVbo = edgeArray.vbo;
   m.edgeVertexCount = static_cast<GLsizei>(edges.vertices.size() / EdgeData::kFloatsPerVertex);
-  return meshes_.emplace(primitive, m).first->second;
+  return meshes_.emplace(std::pair(primitive, segments), m).first->second;
 }
 
 void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, PictureCache& pictures,
@@ -153,6 +160,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   markCovered(covered);
 
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  const float pixels = pixelsPerUnit(view.fieldOfView, screen);
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, kNear, kFar) *
       glm::lookAtLH(view.eye, view.target, Vec3(0, 1, 0));
@@ -175,20 +183,21 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       sceneMeshes_.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
                               r->emission, r->texture});
   const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
+  const Frustum frustum(viewProjection);
+  const auto cells = batches_.visibleCells(frustum, view.eye, kFogEnd, pixels);
   batchBuffers_.sync(batches_);
 
   std::vector<Drawn> drawn;
   ScreenBox box(screen);
-  const Frustum frustum(viewProjection);
   // The still meshes, nearest cells first so that the depth test spares what they hide, and
   // with their back faces left out (StaticBatches winds every face for it).
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
-  for (const auto [cell, distant] : batches_.visibleCells(frustum, view.eye, kFogEnd)) {
+  for (const auto [cell, variant] : cells) {
     const bool withinEdgeReach =
         glm::length(glm::max(glm::max(cell->lo - view.eye, view.eye - cell->hi), Vec3(0))) <=
         kEdgeReach;
-    for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, distant)) {
+    for (const BatchBuffers::Gpu& batch : batchBuffers_.of(*cell, variant)) {
       const GlTexture* texture = pictures.find(batch.texture);
       if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
       const MeshProgram& p = texture ? textured_ : plain_;
@@ -218,8 +227,10 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const GlTexture* texture = pictures.find(m->texture);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
-                                m->color, m->emission);
+    const GpuMesh& g =
+        drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
+                 segmentsAt(roundRadius(m->primitive, model), distance - reach, pixels), m->color,
+                 m->emission);
     if (distance - reach <= kEdgeReach)
       drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color,
                        m->emission});
@@ -227,7 +238,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   }
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
     if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
-      drawParticles(*effect, viewProjection, box);
+      drawParticles(*effect, viewProjection, view.eye, pixels, box);
   glBindVertexArray(0);
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
@@ -250,14 +261,14 @@ void Renderer::markCovered(const std::vector<PixelRect>& covered) {
 
 const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform::Mat4& model,
                                             const glm::mat3& normalMatrix,
-                                            platform::Primitive primitive, platform::Color color,
-                                            float emission) {
+                                            platform::Primitive primitive, int segments,
+                                            platform::Color color, float emission) {
   glUseProgram(p.id);
   glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glVertexAttrib4f(3, color.r, color.g, color.b, color.a);
   glVertexAttrib1f(4, emission);
-  const GpuMesh& m = mesh(primitive);
+  const GpuMesh& m = mesh(primitive, segments);
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
   return m;
@@ -267,7 +278,8 @@ const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform
 // looping effect (a glow, running dust, flames) lets them drift up; a one-shot (sparkles,
 // confetti, water) throws them up and lets them fall. They are too small for the edge pass.
 void Renderer::drawParticles(const platform::ParticleEffect& effect,
-                             const platform::Mat4& viewProjection, ScreenBox& box) {
+                             const platform::Mat4& viewProjection, Vec3 eye, float pixelsPerUnit,
+                             ScreenBox& box) {
   constexpr int kBeads = 18;
   const float cycle = std::max(effect.duration, 0.3f);
   const float life = std::clamp(cycle * 0.6f, 0.4f, 1.0f);
@@ -292,6 +304,7 @@ void Renderer::drawParticles(const platform::ParticleEffect& effect,
     const platform::Mat4 model = glm::scale(glm::translate(platform::Mat4(1), at), Vec3(size));
     drawMesh(
         plain_, model, glm::mat3(1.0f / size), platform::Primitive::Sphere,
+        segmentsAt(0.5f * size, glm::length(at - eye) - 0.5f * size, pixelsPerUnit),
         {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), 1},
         0.7f);
     box.add(viewProjection * model, primitiveHalfExtent(platform::Primitive::Sphere));

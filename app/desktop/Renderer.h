@@ -23,7 +23,8 @@ class GlTexture;
 class PictureCache;
 
 // Draws the 3D scene: every shown, enabled MeshRenderer as a lit primitive (those that keep
-// still merged into batches, StaticBatches.h), through the blended live camera, over a
+// still merged into batches, StaticBatches.h; round shapes with as many segments as their
+// size on the screen needs, segmentsFor), through the blended live camera, over a
 // sky-coloured background, and every playing ParticleEffect as a small fountain of glowing
 // beads in its colour, through its SceneTarget onto the screen; with the edge pass, the
 // meshes' outlines are smoothed before it is presented. Objects on kPreviewLayer are left out
@@ -46,14 +47,15 @@ class Renderer {
   bool isBlending() const { return camera_.isBlending(); }
   SceneTarget& target() { return target_; }
 
-  // A primitive's mesh on the GPU, made at its first use; vao draws its triangles.
+  // A primitive's mesh on the GPU with round parts of that many segments (of
+  // kSegmentLevels), made at its first use; vao draws its triangles.
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     GLuint edgeVao = 0, edgeVbo = 0;
     GLsizei edgeVertexCount = 0;
   };
-  const GpuMesh& mesh(platform::Primitive primitive);
+  const GpuMesh& mesh(platform::Primitive primitive, int segments = kFullSegments);
 
  private:
   struct MeshProgram {
@@ -85,17 +87,18 @@ class Renderer {
   class ScreenBox;
   const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
-                          platform::Color color, float emission);
+                          int segments, platform::Color color, float emission);
   void markCovered(const std::vector<PixelRect>& covered);
+  // pixelsPerUnit and eye choose the beads' segments (segmentsFor).
   void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
-                     ScreenBox& box);
+                     platform::Vec3 eye, float pixelsPerUnit, ScreenBox& box);
   void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                  platform::Vec3 eye, platform::Vec2 screen);
 
   MeshProgram plain_, textured_;
   // By whether in world space (1) and whether tinted by a picture (2).
   EdgeProgram edges_[4];
-  std::map<platform::Primitive, GpuMesh> meshes_;
+  std::map<std::pair<platform::Primitive, int>, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;
   BatchBuffers batchBuffers_;

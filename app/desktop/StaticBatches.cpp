@@ -26,6 +26,80 @@ StaticBatches::CellKey cellOf(const SceneMesh& mesh) {
   return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z)};
 }
 
+// A face of a box in world space: its centre, outward normal and half sides.
+struct Face {
+  Vec3 centre, normal, u, v;
+};
+
+// Face k of a box: its unit normal along axis k / 2, negative for odd k.
+Face faceOf(const platform::Mat4& model, int k) {
+  const int axis = k / 2;
+  Vec3 n(0), u(0), v(0);
+  n[axis] = k % 2 ? -1.0f : 1.0f;
+  u[(axis + 1) % 3] = 0.5f;
+  v[(axis + 2) % 3] = 0.5f;
+  const glm::mat3 turn(model);
+  return {Vec3(model * glm::vec4(0.5f * n, 1)),
+          glm::normalize(glm::transpose(glm::inverse(turn)) * n), turn * u, turn * v};
+}
+
+// Which face of a box that unit normal belongs to (faceOf's k).
+int faceAlong(Vec3 n) {
+  const Vec3 a = glm::abs(n);
+  const int axis = a.x >= a.y && a.x >= a.z ? 0 : a.y >= a.z ? 1 : 2;
+  return axis * 2 + (n[axis] < 0 ? 1 : 0);
+}
+
+// Whether face a lies in the plane of face b, against it, within b's rectangle: the box of b
+// then fills the space in front of a, so a can never be seen from outside the boxes.
+bool coveredBy(const Face& a, const Face& b) {
+  constexpr float kEps = 1e-4f;
+  if (glm::dot(a.normal, b.normal) > -0.9999f) return false;
+  if (std::abs(glm::dot(a.centre - b.centre, b.normal)) > kEps) return false;
+  const float bu = glm::length(b.u), bv = glm::length(b.v);
+  if (std::abs(glm::dot(b.u, b.v)) > kEps * bu * bv) return false;  // sheared: no rectangle
+  for (const float su : {-1.0f, 1.0f})
+    for (const float sv : {-1.0f, 1.0f}) {
+      const Vec3 corner = a.centre + su * a.u + sv * a.v - b.centre;
+      if (std::abs(glm::dot(corner, b.u)) > bu * (bu + kEps) ||
+          std::abs(glm::dot(corner, b.v)) > bv * (bv + kEps))
+        return false;
+    }
+  return true;
+}
+
+// The faces of each box among the meshes (bit k for faceOf's k) that lie flat against another
+// box's face and within it; 0 for other shapes.
+std::vector<unsigned> hiddenFaces(const std::vector<const SceneMesh*>& meshes,
+                                  const std::vector<std::pair<Vec3, Vec3>>& bounds) {
+  std::vector<std::array<Face, 6>> faces(meshes.size());
+  for (std::size_t i = 0; i < meshes.size(); ++i)
+    if (meshes[i]->primitive == platform::Primitive::Box)
+      for (int k = 0; k < 6; ++k) faces[i][k] = faceOf(meshes[i]->model, k);
+  std::vector<unsigned> hidden(meshes.size(), 0);
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    if (meshes[i]->primitive != platform::Primitive::Box) continue;
+    for (std::size_t j = 0; j < meshes.size(); ++j) {
+      if (j == i || meshes[j]->primitive != platform::Primitive::Box) continue;
+      const auto& [lo, hi] = bounds[i];
+      const auto& [otherLo, otherHi] = bounds[j];
+      if (glm::any(glm::greaterThan(lo, otherHi + 1e-3f)) ||
+          glm::any(glm::lessThan(hi, otherLo - 1e-3f)))
+        continue;
+      for (int k = 0; k < 6; ++k)
+        for (int l = 0; l < 6 && !(hidden[i] & (1u << k)); ++l)
+          if (coveredBy(faces[i][k], faces[j][l])) hidden[i] |= 1u << k;
+    }
+  }
+  return hidden;
+}
+
+// Puts the batches without a picture first, each side in the order it had.
+void plainFirst(std::vector<StaticBatches::Batch>& batches) {
+  std::stable_partition(batches.begin(), batches.end(),
+                        [](const StaticBatches::Batch& b) { return b.texture.empty(); });
+}
+
 }  // namespace
 
 bool SceneMesh::looksLike(const SceneMesh& other) const {
@@ -104,29 +178,72 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
             [&](const SceneMesh* a, const SceneMesh* b) { return order(a) < order(b); });
   Cell& cell = cells_[key];
   cell.key = key;
-  cell.batches.clear();
-  cell.distant.clear();
+  cell.flat.clear();
+  cell.variants.clear();
+  cell.roundShapes.clear();
+  cell.roundBalls.clear();
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
   cell.hi = Vec3(-1e30f);
+  std::vector<float> radii;                   // of the members' round parts
+  std::vector<std::pair<Vec3, Vec3>> bounds;  // the world box around each member
   for (const SceneMesh* mesh : members) {
-    appendTo(cell.batches, *mesh, kFullSegments);
-    appendTo(cell.distant, *mesh, kDistantSegments);
+    radii.push_back(roundRadius(mesh->primitive, mesh->model));
+    if (radii.back() > 0) cell.roundBalls.emplace_back(centreOf(*mesh), reachOf(*mesh));
     const Vec3 half = primitiveHalfExtent(mesh->primitive);
+    auto& [lo, hi] = bounds.emplace_back(Vec3(1e30f), Vec3(-1e30f));
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 p(mesh->model * glm::vec4(corner & 1 ? half.x : -half.x,
                                            corner & 2 ? half.y : -half.y,
                                            corner & 4 ? half.z : -half.z, 1));
-      cell.lo = glm::min(cell.lo, p);
-      cell.hi = glm::max(cell.hi, p);
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    cell.lo = glm::min(cell.lo, lo);
+    cell.hi = glm::max(cell.hi, hi);
+  }
+  const std::vector<unsigned> hidden = hiddenFaces(members, bounds);
+  std::vector<float> roundRadii;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (radii[i] > 0) {
+      cell.roundShapes.push_back(*members[i]);
+      roundRadii.push_back(radii[i]);
+    } else {
+      appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
     }
   }
-  for (auto* batches : {&cell.batches, &cell.distant})
-    std::stable_partition(batches->begin(), batches->end(),
-                          [](const Batch& b) { return b.texture.empty(); });
+  plainFirst(cell.flat);
+  // A variant is kept only where it spares at least an eighth of the triangles of the one
+  // before it: one that spares less costs more to make and upload than it saves.
+  std::size_t keptIndices = 0;
+  for (const float scale : kVariantScales) {
+    if (cell.roundShapes.empty()) break;
+    Variant variant{scale, {}, false, {}};
+    std::size_t indices = 0;
+    for (std::size_t k = 0; k < cell.roundShapes.size(); ++k) {
+      variant.segments.push_back(segmentsFor(roundRadii[k] * scale));
+      indices += shape(cell.roundShapes[k].primitive, variant.segments.back()).mesh.indices.size();
+    }
+    if (!cell.variants.empty() && indices * 8 > keptIndices * 7) continue;
+    cell.variants.push_back(std::move(variant));
+    keptIndices = indices;
+  }
 }
 
-void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, int segments) {
+const StaticBatches::Variant& StaticBatches::variantOf(const CellKey& key, std::size_t index) {
+  Cell& cell = cells_.at(key);
+  Variant& variant = cell.variants.at(index);
+  if (variant.made) return variant;
+  for (std::size_t k = 0; k < cell.roundShapes.size(); ++k)
+    appendTo(variant.batches, cell.roundShapes[k],
+             shape(cell.roundShapes[k].primitive, variant.segments[k]), 0);
+  plainFirst(variant.batches);
+  variant.made = true;
+  return variant;
+}
+
+void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit,
+                             unsigned hiddenFaces) {
   auto at = std::find_if(batches.begin(), batches.end(),
                          [&](const Batch& b) { return b.texture == mesh.texture; });
   if (at == batches.end()) {
@@ -134,12 +251,21 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
     at = batches.end() - 1;
   }
   Batch& batch = *at;
-  const Shape& unit = shape(mesh.primitive, segments);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
   const auto first = static_cast<std::uint32_t>(batch.vertices.size() / kFloatsPerVertex);
   const platform::Color c = mesh.color;
-  for (std::size_t i = 0; i < unit.mesh.vertices.size(); i += MeshData::kFloatsPerVertex) {
-    const float* v = &unit.mesh.vertices[i];
+  // A box's vertices each belong to one face, the one their normal points out of; those of
+  // hidden faces are left out, and the others numbered anew.
+  const auto kept = [&](std::size_t vertex) {
+    const float* n = &unit.mesh.vertices[vertex * MeshData::kFloatsPerVertex + 3];
+    return hiddenFaces == 0 || !((hiddenFaces >> faceAlong({n[0], n[1], n[2]})) & 1u);
+  };
+  std::vector<std::uint32_t> renumbered(unit.mesh.vertices.size() / MeshData::kFloatsPerVertex);
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < renumbered.size(); ++i) {
+    if (!kept(i)) continue;
+    renumbered[i] = count++;
+    const float* v = &unit.mesh.vertices[i * MeshData::kFloatsPerVertex];
     const Vec3 p(mesh.model * glm::vec4(v[0], v[1], v[2], 1));
     const Vec3 n = glm::normalize(normalMatrix * Vec3(v[3], v[4], v[5]));
     batch.vertices.insert(batch.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, v[6], v[7], c.r, c.g,
@@ -154,8 +280,9 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   };
   const bool twoSided = mesh.primitive == platform::Primitive::Plane;
   for (std::size_t i = 0; i + 2 < unit.mesh.indices.size(); i += 3) {
-    std::uint32_t a = unit.mesh.indices[i], b = unit.mesh.indices[i + 1],
-                  c = unit.mesh.indices[i + 2];
+    if (!kept(unit.mesh.indices[i])) continue;
+    std::uint32_t a = renumbered[unit.mesh.indices[i]], b = renumbered[unit.mesh.indices[i + 1]],
+                  c = renumbered[unit.mesh.indices[i + 2]];
     const Vec3 turn = glm::cross(vec(b, 0) - vec(a, 0), vec(c, 0) - vec(a, 0));
     if (glm::dot(turn, vec(a, 3) + vec(b, 3) + vec(c, 3)) > 0) std::swap(b, c);
     batch.indices.insert(batch.indices.end(), {first + a, first + b, first + c});
@@ -174,20 +301,35 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   ++batch.meshCount;
 }
 
+std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const {
+  if (variants.empty()) return 0;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const glm::vec4& ball : roundBalls)
+    nearest = std::min(nearest, glm::length(Vec3(ball) - eye) - ball.w);
+  const float scale = nearest > 0 ? pixelsPerUnit / nearest : variants[0].scale;
+  std::size_t chosen = 0;
+  while (chosen + 1 < variants.size() && variants[chosen + 1].scale >= scale) ++chosen;
+  return chosen;
+}
+
 std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum, Vec3 eye,
-                                                                float farthest) const {
+                                                                float farthest,
+                                                                float pixelsPerUnit) {
   std::vector<std::pair<float, Visible>> shown;
   for (const auto& [key, cell] : cells_) {
     const Vec3 centre = 0.5f * (cell.lo + cell.hi);
     const float radius = 0.5f * glm::length(cell.hi - cell.lo);
     const float nearest = glm::length(glm::max(glm::max(cell.lo - eye, eye - cell.hi), Vec3(0)));
     if (nearest > farthest || !frustum.mayShow(centre, radius)) continue;
-    shown.push_back({glm::length(centre - eye), {&cell, nearest > kFullDetailDistance}});
+    shown.push_back({glm::length(centre - eye), {&cell, cell.variantFor(eye, pixelsPerUnit)}});
   }
   std::sort(shown.begin(), shown.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Visible> cells;
-  for (const auto& [distance, visible] : shown) cells.push_back(visible);
+  for (const auto& [distance, visible] : shown) {
+    if (!visible.cell->variants.empty()) variantOf(visible.cell->key, visible.variant);
+    cells.push_back(visible);
+  }
   return cells;
 }
 

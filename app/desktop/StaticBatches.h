@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -33,15 +34,24 @@ struct SceneMesh {
 // joins its cell when first seen and whenever it has kept still for kSettleFrames; a mesh
 // that changes (moves, turns, takes another colour, shape or picture), hides or goes leaves
 // it, and its cell is rebuilt. What is not in a cell is drawn one by one. The merged
-// geometry is that of the meshes drawn alone (far cells aside, whose round shapes have fewer
-// segments), lit by the same shader, so which way a mesh is drawn does not show.
+// geometry is that of the meshes drawn alone, lit by the same shader, so which way a mesh is
+// drawn does not show; only the segments of round shapes differ, each made for the most its
+// cell's variant can show it at (segmentsFor), as a mesh drawn alone is for its own size, and
+// a box leaves out its faces that lie flat against another box's face, within it: the other
+// box fills the space they face, so they can never be seen.
 class StaticBatches {
  public:
   static constexpr int kSettleFrames = 30;
   static constexpr float kCellSize = 10;  // world units along each axis
-  // A cell farther than this from the eye is drawn with its round shapes of
-  // kDistantSegments: a 60 pixel ball there is off its outline by under a pixel.
-  static constexpr float kFullDetailDistance = 12;
+  // The variants a cell may have, most detailed first: the round shapes of variant k are made
+  // for a view that shows a world unit at up to kVariantScales[k] pixels where the cell's
+  // nearest round shape is, each step a factor of about the square root of 2. In the
+  // corridor's view (about 1,700 pixels for a unit one unit off, at the corners) the scales
+  // past the first are the nearest round shape 2, 3, 4, 6, 8, 12, 17, 24 and 33 units off: a
+  // knob 5 cm wide has 12 segments from 3 units on and 8 from 8, a ball a unit wide 32 until
+  // 17.
+  static constexpr float kVariantScales[] = {
+      std::numeric_limits<float>::infinity(), 800, 560, 400, 280, 200, 140, 100, 70, 50};
   // Per vertex: world position (3), world normal (3), texture coordinate (2), colour (4) and
   // emission (1).
   static constexpr int kFloatsPerVertex = 13;
@@ -55,16 +65,30 @@ class StaticBatches {
     std::vector<float> edges;  // EdgeData's layout in world space, then colour (4), emission (1)
     std::size_t meshCount = 0;
   };
+  struct Variant {
+    float scale = 0;             // of kVariantScales
+    std::vector<int> segments;   // of each of the cell's round shapes
+    bool made = false;           // whether its batches are made (the first time it is drawn)
+    std::vector<Batch> batches;  // one per picture, the plain meshes first
+  };
   struct Cell {
     CellKey key{};
-    std::vector<Batch> batches;   // one per picture, the plain meshes first
-    std::vector<Batch> distant;   // the same with fewer segments in round shapes
-    platform::Vec3 lo{0}, hi{0};  // the world box around its meshes
-    std::uint64_t version = 0;    // new whenever the cell was rebuilt
+    std::vector<Batch> flat;  // its boxes and planes, one batch per picture, the plain first
+    // Its round shapes, the most detailed first (none without round shapes); a scale that
+    // would spare under an eighth of the triangles of the variant before it is left out.
+    std::vector<Variant> variants;
+    std::vector<SceneMesh> roundShapes;  // for the variants yet to be made
+    std::vector<glm::vec4> roundBalls;   // the ball around each round shape: centre, radius
+    platform::Vec3 lo{0}, hi{0};         // the world box around its meshes
+    std::uint64_t version = 0;           // new whenever the cell was rebuilt
+
+    // The least detailed variant that shows its round shapes as a mesh drawn alone would be
+    // at the most, seen from that eye with that pixelsPerUnit (0 without variants).
+    std::size_t variantFor(platform::Vec3 eye, float pixelsPerUnit) const;
   };
   struct Visible {
     const Cell* cell;
-    bool distant;  // drawn with its distant batches
+    std::size_t variant;  // of its variants, if it has any
   };
 
   // Takes the meshes of this frame; returns those to draw one by one, in the order given.
@@ -72,9 +96,13 @@ class StaticBatches {
   std::vector<const SceneMesh*> update(const std::vector<SceneMesh>& meshes);
   const std::map<CellKey, Cell>& cells() const { return cells_; }
   // The cells that may show in the view (inside the frustum, no farther than farthest from
-  // the eye), nearest first.
-  std::vector<Visible> visibleCells(const Frustum& frustum, platform::Vec3 eye,
-                                    float farthest) const;
+  // the eye), nearest first, each with its variant for a view of that pixelsPerUnit, made now
+  // if it was not yet.
+  std::vector<Visible> visibleCells(const Frustum& frustum, platform::Vec3 eye, float farthest,
+                                    float pixelsPerUnit);
+  // A variant (of its variants) of the round shapes of the cell at key, made now if it was
+  // not yet.
+  const Variant& variantOf(const CellKey& key, std::size_t variant);
 
  private:
   struct Track {
@@ -90,7 +118,10 @@ class StaticBatches {
   };
   const Shape& shape(platform::Primitive primitive, int segments);
   void rebuild(const CellKey& key, std::vector<const SceneMesh*> members);
-  void appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, int segments);
+  // hiddenFaces: the faces of a box left out (bit k for the face along axis k / 2, negative
+  // for odd k).
+  static void appendTo(std::vector<Batch>& batches, const SceneMesh& mesh, const Shape& unit,
+                       unsigned hiddenFaces);
 
   std::unordered_map<const void*, Track> tracks_;
   std::map<CellKey, Cell> cells_;

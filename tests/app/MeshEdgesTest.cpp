@@ -83,7 +83,7 @@ TEST(MeshEdges, MergedEdgesAreInWorldSpaceWithTheirMeshsColourAndEmission) {
   box.emission = 0.25f;
   app::StaticBatches batches;
   batches.update({box});
-  const auto& edges = batches.cells().begin()->second.batches.at(0).edges;
+  const auto& edges = batches.cells().begin()->second.flat.at(0).edges;
   constexpr int kStride = app::StaticBatches::kFloatsPerEdgeVertex;
   ASSERT_EQ(edges.size(), 12u * 2 * kStride) << "a box has twelve edges";
   for (std::size_t i = 0; i < edges.size(); i += kStride) {

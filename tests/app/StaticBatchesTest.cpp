@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/desktop/MeshBuilder.h"
 #include "app/desktop/StaticBatches.h"
 
 namespace {
@@ -25,10 +28,15 @@ SceneMesh boxAt(int which, Vec3 at, Vec3 scale = Vec3(1)) {
   return mesh;
 }
 
-std::size_t meshesIn(const StaticBatches& batches) {
+// The meshes merged in the cells: their boxes and planes, and their round shapes at full
+// detail.
+std::size_t meshesIn(StaticBatches& batches) {
   std::size_t count = 0;
-  for (const auto& [key, cell] : batches.cells())
-    for (const auto& batch : cell.batches) count += batch.meshCount;
+  for (const auto& [key, cell] : batches.cells()) {
+    for (const auto& batch : cell.flat) count += batch.meshCount;
+    if (!cell.variants.empty())
+      for (const auto& batch : batches.variantOf(key, 0).batches) count += batch.meshCount;
+  }
   return count;
 }
 
@@ -108,11 +116,13 @@ TEST(StaticBatches, MergedMeshesAreInWorldSpaceWithOneBatchPerPicturePlainFirst)
   meshes[0].texture.id = "picture-gala";
   batches.update(meshes);
   const auto& cell = batches.cells().begin()->second;
-  ASSERT_EQ(cell.batches.size(), 2u);
-  EXPECT_TRUE(cell.batches[0].texture.empty());
-  EXPECT_EQ(cell.batches[0].meshCount, 2u);
-  EXPECT_EQ(cell.batches[1].texture.id, "picture-gala");
-  const auto& textured = cell.batches[1].vertices;
+  EXPECT_TRUE(cell.variants.empty()) << "boxes have no segments to vary";
+  const auto& merged = cell.flat;
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_TRUE(merged[0].texture.empty());
+  EXPECT_EQ(merged[0].meshCount, 2u);
+  EXPECT_EQ(merged[1].texture.id, "picture-gala");
+  const auto& textured = merged[1].vertices;
   for (std::size_t i = 0; i < textured.size(); i += StaticBatches::kFloatsPerVertex) {
     EXPECT_NEAR(std::abs(textured[i] - 4), 1, 1e-5f) << "the big box spans x from 3 to 5";
     EXPECT_NEAR(std::abs(textured[i + 1] - 1), 1, 1e-5f);
@@ -143,7 +153,9 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
     SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
     mesh.primitive = shape;
     batches.update({mesh});
-    const auto& batch = batches.cells().begin()->second.batches.at(0);
+    const auto& [key, cell] = *batches.cells().begin();
+    const auto& batch =
+        shape == Primitive::Box ? cell.flat.at(0) : batches.variantOf(key, 0).batches.at(0);
     for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
       ASSERT_LE(turnOf(batch, t), 1e-6f)
           << "shape " << static_cast<int>(shape) << ", triangle " << t;
@@ -152,17 +164,18 @@ TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
   SceneMesh plane = boxAt(0, {1, 0, 1});
   plane.primitive = Primitive::Plane;
   batches.update({plane});
-  const auto& batch = batches.cells().begin()->second.batches.at(0);
+  const auto& batch = batches.cells().begin()->second.flat.at(0);
   ASSERT_EQ(batch.indices.size(), 12u) << "two triangles, each both ways round";
   EXPECT_LT(turnOf(batch, 0) * turnOf(batch, 1), 0);
 }
 
 TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   StaticBatches batches;
-  // The eye at the origin looks down +x; a cell ahead, one farther ahead, one behind the eye,
-  // one beyond the fog, and one that reaches into the view from outside it.
-  std::vector<SceneMesh> meshes{boxAt(0, {25, 1, 0}), boxAt(1, {5, 1, 0}), boxAt(2, {-15, 1, 0}),
-                                boxAt(3, {155, 1, 0})};
+  // The eye at the origin looks down +x; a cell ahead, one farther ahead (a small ball), one
+  // behind the eye, one beyond the fog, and one that reaches into the view from outside it.
+  std::vector<SceneMesh> meshes{boxAt(0, {25, 1, 0}, Vec3(0.2f)), boxAt(1, {5, 1, 0}),
+                                boxAt(2, {-15, 1, 0}), boxAt(3, {155, 1, 0})};
+  meshes[0].primitive = Primitive::Sphere;
   SceneMesh wall = boxAt(0, {14, 1, 12}, {1, 1, 30});
   wall.id = &meshes;  // another mesh
   meshes.push_back(wall);
@@ -170,13 +183,146 @@ TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
-  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90);
+  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
+                                          app::pixelsPerUnit(55, {720, 1280}));
   std::vector<int> xs;
   for (const auto& visible : shown) xs.push_back(visible.cell->key[0]);
   EXPECT_EQ(xs, (std::vector<int>{0, 1, 2})) << "the cells at x 5, 14 (the wall) and 25";
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_FALSE(shown[0].distant);
-  EXPECT_TRUE(shown[2].distant) << "the cell 24 units off takes the cheaper round shapes";
+  EXPECT_EQ(shown[0].variant, 0u);
+  EXPECT_GT(shown[2].variant, 0u) << "the ball 24 units off takes fewer segments";
+}
+
+// The segments of the sphere that is alone in a batch: with n of them it has n * n triangles,
+// less the n at either pole that would be lines.
+int sphereSegments(const StaticBatches::Batch& batch) {
+  const auto triangles = static_cast<double>(batch.indices.size() / 3);
+  return static_cast<int>(std::lround(1 + std::sqrt(1 + triangles)));
+}
+
+TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleNeeds) {
+  StaticBatches batches;
+  SceneMesh knob = boxAt(0, {1, 1, 1}, Vec3(0.05f));  // 2.5 cm round
+  knob.primitive = Primitive::Sphere;
+  batches.update({knob});
+  std::vector<int> segments;
+  const auto& [key, cell] = *batches.cells().begin();
+  for (std::size_t k = 0; k < cell.variants.size(); ++k)
+    segments.push_back(sphereSegments(batches.variantOf(key, k).batches.at(0)));
+  EXPECT_EQ(segments, (std::vector<int>{32, 16, 12, 8}))
+      << "full for an eye upon it, then a knob 20, 14 and 5 pixels round at the scales of 800, "
+         "560 and 200 pixels a unit; the scales between and after change nothing and are left "
+         "out";
+
+  // A ball a unit wide beside the knob: the knob's 12 segments at 560 pixels a unit would spare
+  // under an eighth of the two's triangles, and wait for its 8 at 200; the ball takes 24 at
+  // 100 and 16 at 50.
+  SceneMesh ball = boxAt(1, {3, 1, 1});
+  ball.primitive = Primitive::Sphere;
+  StaticBatches both;
+  both.update({knob, ball});
+  std::vector<float> scales;
+  for (const auto& variant : both.cells().begin()->second.variants) scales.push_back(variant.scale);
+  EXPECT_EQ(scales, (std::vector<float>{StaticBatches::kVariantScales[0], 800, 200, 100, 50}));
+}
+
+TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
+  StaticBatches batches;
+  SceneMesh knob = boxAt(0, {5, 1, 0}, Vec3(0.05f));
+  knob.primitive = Primitive::Sphere;
+  batches.update({knob});
+  const auto made = [&] {
+    std::vector<bool> flags;
+    for (const auto& variant : batches.cells().begin()->second.variants)
+      flags.push_back(variant.made);
+    return flags;
+  };
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, false, false}));
+  const platform::Mat4 viewProjection =
+      glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
+      glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
+  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
+                                          app::pixelsPerUnit(55, {720, 1280}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].variant, 2u) << "the knob 5 units off, at 560 pixels a unit";
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, true, false}));
+}
+
+TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
+  // A ball a unit wide and, in a batch of its own (another picture), a knob, in one cell.
+  SceneMesh ball = boxAt(0, {4, 1, 4});
+  SceneMesh knob = boxAt(1, {6, 1.5f, 4}, Vec3(0.05f));
+  ball.primitive = knob.primitive = Primitive::Sphere;
+  knob.texture.id = "picture-knob";
+  StaticBatches batches;
+  batches.update({ball, knob});
+  const auto& [key, cell] = *batches.cells().begin();
+  const float pixels = app::pixelsPerUnit(55, {720, 1280});
+  std::size_t farthest = 0;
+  for (float away = 0; away < 90; away += 0.25f) {
+    const Vec3 eye(3.5f - away, 1, 4);
+    const std::size_t chosen = cell.variantFor(eye, pixels);
+    farthest = std::max(farthest, chosen);
+    const auto& merged = batches.variantOf(key, chosen).batches;
+    ASSERT_EQ(merged.size(), 2u);
+    for (const auto& [batch, mesh] : {std::pair(&merged[0], &ball), std::pair(&merged[1], &knob)}) {
+      const float radius = 0.5f * mesh->model[0][0];
+      const float distance = glm::length(Vec3(mesh->model[3]) - eye) - radius;
+      const int needed = distance > 0 ? app::segmentsFor(radius * pixels / distance) : 32;
+      EXPECT_GE(sphereSegments(*batch), needed)
+          << "the ball of radius " << radius << " from " << distance << " units";
+    }
+  }
+  EXPECT_EQ(farthest, cell.variants.size() - 1) << "the fewest segments from afar";
+}
+
+}  // namespace
+
+namespace {
+
+// The triangles a cell of those boxes merges (its only batch).
+std::size_t trianglesMerged(const std::vector<SceneMesh>& meshes) {
+  StaticBatches batches;
+  batches.update(meshes);
+  const auto& cell = batches.cells().begin()->second;
+  std::size_t vertices = cell.flat.at(0).vertices.size();
+  EXPECT_EQ(vertices % StaticBatches::kFloatsPerVertex, 0u);
+  vertices /= StaticBatches::kFloatsPerVertex;
+  const std::size_t triangles = cell.flat.at(0).indices.size() / 3;
+  EXPECT_EQ(vertices, triangles * 2) << "four vertices for each face kept, none for the others";
+  return triangles;
+}
+
+TEST(StaticBatches, AFaceOfABoxFlatAgainstAnotherBoxsFaceAndWithinItIsLeftOut) {
+  // A turn about the point between the first two boxes, which keeps them in their cell.
+  const platform::Mat4 turn = glm::translate(
+      glm::rotate(glm::translate(platform::Mat4(1), Vec3(1.5f, 1, 1)), 0.6f, Vec3(0.3f, 1, 0.2f)),
+      Vec3(-1.5f, -1, -1));
+  const auto turned = [&](SceneMesh mesh) {
+    mesh.model = turn * mesh.model;
+    return mesh;
+  };
+  const struct {
+    const char* what;
+    std::vector<SceneMesh> meshes;
+    std::size_t triangles;
+  } cases[] = {
+      {"two like boxes side by side hide the faces between them",
+       {boxAt(0, {1, 1, 1}), boxAt(1, {2, 1, 1})},
+       20},
+      {"the same turned together", {turned(boxAt(0, {1, 1, 1})), turned(boxAt(1, {2, 1, 1}))}, 20},
+      {"a small box against a wall hides its back, not the wall's face",
+       {boxAt(0, {1, 1, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       22},
+      {"a box reaching past the wall's edge hides nothing",
+       {boxAt(0, {1, 2.8f, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       24},
+      {"a box a hair off the wall hides nothing",
+       {boxAt(0, {0.99f, 1, 1}, {0.2f, 0.5f, 0.5f}), boxAt(1, {2.1f, 1, 1}, {2, 4, 4})},
+       24},
+      {"a box across another hides nothing", {boxAt(0, {1, 1, 1}), boxAt(1, {1.5f, 1, 1})}, 24},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trianglesMerged(c.meshes), c.triangles) << c.what;
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <utility>
+
+#include "app/desktop/MeshBuilder.h"
+
+namespace {
+
+using app::kSegmentLevels;
+using app::segmentsFor;
+using platform::Primitive;
+
+// How far the polygon of that many segments lies inside the outline of a round shape of that
+// radius on the screen, in pixels.
+float offOutline(float radiusPixels, int segments) {
+  return radiusPixels * (1 - std::cos(3.14159265f / static_cast<float>(segments)));
+}
+
+TEST(SegmentRule, ARoundShapeTakesTheFewestSegmentsThatKeepItWithinHalfAPixelOfItsOutline) {
+  const struct {
+    float radiusPixels;
+    int segments;
+  } cases[] = {{0, 8},      {3, 8},      {6.5f, 8}, {6.7f, 12},  {14.5f, 12}, {14.8f, 16},
+               {25.9f, 16}, {26.1f, 24}, {58, 24},  {58.6f, 32}, {103, 32},   {4000, 32}};
+  for (const auto& c : cases)
+    EXPECT_EQ(segmentsFor(c.radiusPixels), c.segments) << c.radiusPixels << " pixels";
+  for (float radius = 0; radius < 104; radius += 0.25f) {
+    const int segments = segmentsFor(radius);
+    EXPECT_LT(offOutline(radius, segments), 0.5f) << radius << " pixels";
+    for (const int fewer : kSegmentLevels) {
+      if (fewer >= segments) break;
+      EXPECT_GE(offOutline(radius, fewer), 0.5f) << radius << " pixels could take " << fewer;
+    }
+  }
+}
+
+TEST(SegmentRule, TheScaleOfTheViewIsTakenWhereItStretchesShapesMostAtTheCorners) {
+  // A square view 90 degrees high: the axis shows 640 pixels a unit one unit off; a corner,
+  // at a tangent of the square root of 2, three times that.
+  EXPECT_NEAR(app::pixelsPerUnit(90, {1280, 1280}), 1920, 0.5f);
+  // The corridor's view: the narrower the field, the larger the scale.
+  EXPECT_NEAR(app::pixelsPerUnit(55, {720, 1280}), 1668, 2);
+  EXPECT_GT(app::pixelsPerUnit(45, {720, 1280}), app::pixelsPerUnit(55, {720, 1280}));
+}
+
+TEST(SegmentRule, TheRadiusOfARoundPartFollowsItsScaleAndTurnAndBoxesHaveNone) {
+  const platform::Mat4 model = glm::scale(
+      glm::rotate(glm::translate(platform::Mat4(1), {3, 1, 2}), 0.7f, {0, 1, 0}), {0.2f, 3, 0.4f});
+  EXPECT_NEAR(app::roundRadius(Primitive::Sphere, model), 1.5f, 1e-5f);
+  EXPECT_NEAR(app::roundRadius(Primitive::Capsule, model), 1.5f, 1e-5f) << "its caps, 3 tall";
+  EXPECT_NEAR(app::roundRadius(Primitive::Cylinder, model), 0.2f, 1e-5f) << "its circle";
+  EXPECT_NEAR(app::roundRadius(Primitive::Cone, model), 0.2f, 1e-5f);
+  EXPECT_EQ(app::roundRadius(Primitive::Box, model), 0);
+  EXPECT_EQ(app::roundRadius(Primitive::Plane, model), 0);
+}
+
+TEST(Primitives, EveryShapeAtEveryLevelIsClosedOfTrianglesThatCoverSomeArea) {
+  for (const Primitive shape : {Primitive::Box, Primitive::Sphere, Primitive::Capsule,
+                                Primitive::Cylinder, Primitive::Cone})
+    for (const int segments : kSegmentLevels) {
+      SCOPED_TRACE(testing::Message()
+                   << "shape " << static_cast<int>(shape) << ", " << segments << " segments");
+      const app::MeshData mesh = app::buildPrimitive(shape, segments);
+      const auto place = [&](std::uint32_t index) {
+        const float* v = &mesh.vertices[index * app::MeshData::kFloatsPerVertex];
+        return std::array<long, 3>{std::lround(v[0] * 1e4f), std::lround(v[1] * 1e4f),
+                                   std::lround(v[2] * 1e4f)};
+      };
+      std::map<std::pair<std::array<long, 3>, std::array<long, 3>>, int> sides;
+      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        std::array<long, 3> corner[3];
+        for (int k = 0; k < 3; ++k) corner[k] = place(mesh.indices[t + k]);
+        ASSERT_TRUE(corner[0] != corner[1] && corner[1] != corner[2] && corner[0] != corner[2])
+            << "triangle " << t / 3 << " is a line";
+        for (int k = 0; k < 3; ++k) ++sides[std::minmax(corner[k], corner[(k + 1) % 3])];
+      }
+      for (const auto& [side, count] : sides) ASSERT_EQ(count, 2) << "every side has two faces";
+    }
+}
+
+}  // namespace
