@@ -240,6 +240,9 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
       drawParticles(*effect, viewProjection, view.eye, pixels, box);
   glBindVertexArray(0);
+  // Handed over now, the meshes are filled by a software renderer's threads while this one
+  // sets up the edges and the widgets, instead of after them all at the swap.
+  glFlush();
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
   target_.present(box.region(), kSky);
