@@ -1,6 +1,7 @@
 #include "platform/NrbfWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <string>
@@ -19,6 +20,10 @@ using format::Record;
 // library 2.
 constexpr std::int32_t kLibraryId = 2;
 
+constexpr std::uint32_t byteswap(std::uint32_t u) {
+  return (u >> 24) | ((u >> 8) & 0xff00) | ((u << 8) & 0xff0000) | (u << 24);
+}
+
 // Bytes appended to a buffer that keeps its size between streams.
 class Bytes {
  public:
@@ -29,9 +34,9 @@ class Bytes {
   void byte(std::uint8_t b) { *room(1) = b; }
   void byte(Record r) { byte(static_cast<std::uint8_t>(r)); }
   void int32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    std::uint8_t* at = room(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    auto u = static_cast<std::uint32_t>(v);
+    if constexpr (std::endian::native == std::endian::big) u = byteswap(u);
+    std::memcpy(room(4), &u, 4);  // one store: byte stores would make the compiler reload all
   }
   void raw(const std::uint8_t* bytes, std::size_t n) {
     if (n) std::memcpy(room(n), bytes, n);
