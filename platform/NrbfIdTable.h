@@ -19,7 +19,6 @@ class IdTable {
 
   // The index stored for id, or null.
   const std::uint32_t* find(std::int32_t id) const {
-    if (slots_.empty()) return nullptr;
     for (std::size_t i = home(id);; i = (i + 1) & mask_) {
       const Slot& s = slots_[i];
       if (s.generation != generation_) return nullptr;
@@ -29,7 +28,8 @@ class IdTable {
 
   // Stores index for id; false, storing nothing, when id is there already.
   bool insert(std::int32_t id, std::uint32_t index) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
+    if (2 * (count_ + 1) > slots_.size()) [[unlikely]]
+      grow();
     for (std::size_t i = home(id);; i = (i + 1) & mask_) {
       Slot& s = slots_[i];
       if (s.generation != generation_) {
@@ -49,13 +49,14 @@ class IdTable {
   };
 
   std::size_t home(std::int32_t id) const {
-    return (static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits_);
+    // Widened, so that shifting by 32 (one slot) is defined.
+    return std::uint64_t{static_cast<std::uint32_t>(id) * 2654435769u} >> (32 - bits_);
   }
 
-  void grow() {
+  [[gnu::noinline]] void grow() {
     std::vector<Slot> old;
     old.swap(slots_);
-    bits_ = old.empty() ? 6 : bits_ + 1;
+    bits_ = bits_ == 0 ? 6 : bits_ + 1;
     slots_.assign(std::size_t{1} << bits_, Slot{});
     mask_ = slots_.size() - 1;
     const std::uint32_t live = generation_;
@@ -65,8 +66,10 @@ class IdTable {
       if (s.generation == live) insert(s.id, s.index);
   }
 
-  std::vector<Slot> slots_;  // a power of two of them, at most half in use
-  int bits_ = 0;             // log2 of their number
+  // A power of two of them, at most half in use; one free slot before the first insert, so
+  // that a search always ends at a slot of another generation.
+  std::vector<Slot> slots_ = std::vector<Slot>(1);
+  int bits_ = 0;  // log2 of their number
   std::size_t mask_ = 0;
   std::uint32_t generation_ = 1;
   std::size_t count_ = 0;

@@ -50,7 +50,14 @@ struct Cell {
 
 struct Metadata {
   const Shape* shape = nullptr;
-  std::size_t order = 0;  // where in the reader's order list record member 0 is; i follow it
+  std::size_t order = 0;  // where in the reader's step list record member 0 is; i follow it
+};
+
+// How to read record member i of a class record: the shape member it holds, and that
+// member's kind, kept side by side so the loop over a record's members follows no pointers.
+struct Step {
+  std::uint32_t member = 0;
+  Want::Kind kind = Want::Kind::Int32;
 };
 
 // A non-null element of an array, one link of the array's chain through the reader's
@@ -232,10 +239,10 @@ class Decoder::Reader {
     libraries_.clear();
     metadataIds_.clear();
     metadata_.clear();
-    orders_.clear();
+    steps_.clear();
     nodeIds_.clear();
     nodes_.clear();
-    cells_.clear();
+    cellCount_ = 0;
     items_.clear();
     visited_ = 0;
   }
@@ -589,20 +596,23 @@ class Decoder::Reader {
       meta = readMetadata(code, id);
     }
     const std::uint32_t node = newNode(id, Node::Kind::Class);
-    const auto cells = static_cast<std::uint32_t>(cells_.size());
+    const auto cells = static_cast<std::uint32_t>(cellCount_);
     nodes_[node].shape = meta.shape;
     nodes_[node].cells = cells;
     const std::size_t members = meta.shape->members.size();
-    cells_.resize(cells + members);
+    if (cells_.size() - cellCount_ < members) [[unlikely]]
+      cells_.resize(std::max(2 * cells_.size(), cellCount_ + members));
+    for (std::size_t m = 0; m < members; ++m) cells_[cells + m] = Cell{};
+    cellCount_ += members;
     // By index from here on: records read inside add more orders, nodes and cells.
     for (std::size_t i = 0; i < members; ++i) {
-      const std::size_t m = orders_[meta.order + i];
-      const Want& want = meta.shape->members[m].want;
-      if (want.kind == Want::Kind::Boolean) {
+      const Step step = steps_[meta.order + i];
+      const std::size_t m = step.member;
+      if (step.kind == Want::Kind::Boolean) {
         const std::uint8_t b = u8();
         if (b > 1) failWith("Boolean ", meta.shape->members[m].name, " is ", b, ", not 0 or 1");
         cells_[cells + m].number = b;
-      } else if (want.kind == Want::Kind::Int32) {
+      } else if (step.kind == Want::Kind::Int32) {
         cells_[cells + m].number = i32();
       } else {
         const std::int32_t slot = readSlot(depth);
@@ -617,8 +627,8 @@ class Decoder::Reader {
     Metadata meta;
     if (const KnownMetadata* known = recall(code)) {
       pos_ += known->bytes.size();
-      meta = {known->shape, orders_.size()};
-      orders_.insert(orders_.end(), known->order.begin(), known->order.end());
+      meta = {known->shape, steps_.size()};
+      steps_.insert(steps_.end(), known->steps.begin(), known->steps.end());
     } else {
       meta = parseMetadata(code);
       remember(code, from, meta);
@@ -637,7 +647,7 @@ class Decoder::Reader {
     std::uint8_t code = 0;
     std::vector<std::uint8_t> bytes;  // from the class name to the record's end
     const Shape* shape = nullptr;
-    std::vector<std::size_t> order;
+    std::vector<Step> steps;
     std::vector<std::int32_t> libraries;  // that it names
   };
   static constexpr std::size_t kKnownRecords = 16;
@@ -661,7 +671,7 @@ class Decoder::Reader {
     known.code = static_cast<std::uint8_t>(code);
     known.bytes.assign(bytes_ + from, bytes_ + pos_);
     known.shape = meta.shape;
-    known.order.assign(orders_.begin() + static_cast<std::ptrdiff_t>(meta.order), orders_.end());
+    known.steps.assign(steps_.begin() + static_cast<std::ptrdiff_t>(meta.order), steps_.end());
     known.libraries = named_;
   }
 
@@ -674,7 +684,7 @@ class Decoder::Reader {
     if (static_cast<std::size_t>(n) != shape->members.size())
       fail("class '" + std::string(name) + "' has " + std::to_string(n) + " members, expected " +
            std::to_string(shape->members.size()));
-    const Metadata meta{shape, orders_.size()};
+    const Metadata meta{shape, steps_.size()};
     seen_.assign(shape->members.size(), false);
     for (std::int32_t i = 0; i < n; ++i) {
       const std::string_view member = lps();
@@ -687,7 +697,7 @@ class Decoder::Reader {
       if (seen_[m])
         fail("member '" + std::string(member) + "' of '" + std::string(name) + "' appears twice");
       seen_[m] = true;
-      orders_.push_back(m);
+      steps_.push_back({static_cast<std::uint32_t>(m), shape->members[m].want.kind});
     }
     const bool typed =
         code == Record::SystemClassWithMembersAndTypes || code == Record::ClassWithMembersAndTypes;
@@ -701,7 +711,7 @@ class Decoder::Reader {
       }
       for (std::size_t i = 0; i < types_.size(); ++i) {
         const TypeInfo info = readTypeInfo(types_[i]);
-        const Member& member = shape->members[orders_[meta.order + i]];
+        const Member& member = shape->members[steps_[meta.order + i].member];
         if (!matches(info, member.want))
           fail("member '" + member.name + "' of '" + std::string(name) + "' is " +
                describeType(info) + ", expected " + describeWant(member.want));
@@ -906,11 +916,11 @@ class Decoder::Reader {
   IdTable libraries_;
   IdTable metadataIds_;  // -> metadata_
   std::vector<Metadata> metadata_;
-  std::vector<std::size_t> orders_;  // record member i of a metadata holds shape member
-                                     // orders_[order + i]
-  IdTable nodeIds_;                  // -> nodes_
+  std::vector<Step> steps_;  // record member i of a metadata is steps_[order + i]
+  IdTable nodeIds_;          // -> nodes_
   std::vector<Node> nodes_;
-  std::vector<Cell> cells_;  // each class node's, one after another
+  std::vector<Cell> cells_;    // each class node's, one after another; the first cellCount_
+  std::size_t cellCount_ = 0;  // are this stream's (the rest stay allocated)
   std::vector<Item> items_;
   std::size_t visited_ = 0;  // nodes no longer Unvisited
   // While parsing metadata.
