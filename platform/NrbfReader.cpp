@@ -294,18 +294,18 @@ class Decoder::Reader {
     }
   };
 
-  void need(std::size_t n) const {
+  [[gnu::always_inline]] void need(std::size_t n) const {
     if (size_ - pos_ < n) truncated(n);
   }
   [[noreturn, gnu::cold]] void truncated(std::size_t n) const {
     fail("truncated: needs " + std::to_string(n) + " more bytes, " + std::to_string(size_ - pos_) +
          " left");
   }
-  std::uint8_t u8() {
+  [[gnu::always_inline]] std::uint8_t u8() {
     need(1);
     return bytes_[pos_++];
   }
-  std::int32_t i32() {
+  [[gnu::always_inline]] std::int32_t i32() {
     need(4);
     const std::uint8_t* at = bytes_ + pos_;
     pos_ += 4;
