@@ -752,6 +752,9 @@ class Decoder::Reader {
     nodes_[node].strings = strings;
     nodes_[node].shape = element;
     nodes_[node].length = length;
+    // The chain of elements is kept here and stored in the node at the end: the loop then
+    // does not go through memory for it.
+    std::uint32_t items = 0, firstItem = kNoItem, lastItem = kNoItem;
     std::int32_t index = 0;
     while (index < length) {
       need(1);
@@ -771,17 +774,19 @@ class Decoder::Reader {
         continue;
       }
       const std::int32_t item = readSlot(depth);
-      if (item != 0) addItem(nodes_[node], index, item);
+      if (item != 0) {
+        const auto link = static_cast<std::uint32_t>(items_.size());
+        items_.push_back({index, item, kNoItem});
+        (items ? items_[lastItem].next : firstItem) = link;
+        lastItem = link;
+        ++items;
+      }
       ++index;
     }
+    nodes_[node].items = items;
+    nodes_[node].firstItem = firstItem;
+    nodes_[node].lastItem = lastItem;
     return id;
-  }
-  void addItem(Node& array, std::int32_t index, std::int32_t id) {
-    const auto link = static_cast<std::uint32_t>(items_.size());
-    items_.push_back({index, id, kNoItem});
-    (array.items ? items_[array.lastItem].next : array.firstItem) = link;
-    array.lastItem = link;
-    ++array.items;
   }
 
   // --- Values -----------------------------------------------------------------------------
