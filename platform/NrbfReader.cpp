@@ -604,7 +604,7 @@ class Decoder::Reader {
       cells_.resize(std::max(2 * cells_.size(), cellCount_ + members));
     for (std::size_t m = 0; m < members; ++m) cells_[cells + m] = Cell{};
     cellCount_ += members;
-    // By index from here on: records read inside add more orders, nodes and cells.
+    // By index from here on: records read inside add more steps, nodes and cells.
     for (std::size_t i = 0; i < members; ++i) {
       const Step step = steps_[meta.order + i];
       const std::size_t m = step.member;
