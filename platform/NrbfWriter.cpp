@@ -1,7 +1,6 @@
 #include "platform/NrbfWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <map>
 #include <string>
@@ -20,10 +19,6 @@ using format::Record;
 // library 2.
 constexpr std::int32_t kLibraryId = 2;
 
-constexpr std::uint32_t byteswap(std::uint32_t u) {
-  return (u >> 24) | ((u >> 8) & 0xff00) | ((u << 8) & 0xff0000) | (u << 24);
-}
-
 // The longest 7-bit-per-byte length prefix of a string.
 constexpr std::size_t kLengthBytes = 5;
 
@@ -39,9 +34,11 @@ struct Put {
   }
   Put& byte(Record r) { return byte(static_cast<std::uint8_t>(r)); }
   Put& int32(std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
-    if constexpr (std::endian::native == std::endian::big) u = byteswap(u);
-    std::memcpy(at, &u, 4);
+    const auto u = static_cast<std::uint32_t>(v);
+    const std::uint8_t little[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                    static_cast<std::uint8_t>(u >> 16),
+                                    static_cast<std::uint8_t>(u >> 24)};
+    std::memcpy(at, little, 4);  // one store where the host is little-endian
     at += 4;
     return *this;
   }
