@@ -809,6 +809,24 @@ class Decoder::Reader {
     failAtWith(node, "object ", node.id, " is ", is, ", expected ", describeWant(want));
   }
 
+  // The object a non-null id names, there to be read at that depth, its cost charged.
+  [[gnu::always_inline]] Node& target(std::int32_t id, int depth, const Node& from) {
+    Node* found = find(id);
+    if (!found) failAtWith(from, "reference to missing object ", id);
+    Node& node = *found;
+    if (depth > kMaxNesting) failAtWith(node, "references nest deeper than ", kMaxNesting);
+    if (node.state == Node::State::InProgress)
+      failAtWith(node, "reference cycle through object ", id);
+    charge(node, 1 + node.text.size());
+    return node;
+  }
+  [[gnu::always_inline]] void readText(Value& out, Node& node, const Want& want) {
+    if (node.kind != Node::Kind::String) wrongObject(node, want, "not a string");
+    visited_ += node.state == Node::State::Unvisited;
+    node.state = Node::State::Done;
+    out.setText(node.text);
+  }
+
   // The value of object id into out, keeping the storage out holds.
   void resolve(Value& out, std::int32_t id, const Want& want, int depth, const Node& from) {
     if (id == 0) {
@@ -817,19 +835,8 @@ class Decoder::Reader {
         return out.setNull();
       failAtWith(from, describeWant(want), " member is null");
     }
-    Node* found = find(id);
-    if (!found) failAtWith(from, "reference to missing object ", id);
-    Node& node = *found;
-    if (depth > kMaxNesting) failAtWith(node, "references nest deeper than ", kMaxNesting);
-    if (node.state == Node::State::InProgress)
-      failAtWith(node, "reference cycle through object ", id);
-    charge(node, 1 + node.text.size());
-    if (want.kind == Want::Kind::String) {
-      if (node.kind != Node::Kind::String) wrongObject(node, want, "not a string");
-      visited_ += node.state == Node::State::Unvisited;
-      node.state = Node::State::Done;
-      return out.setText(node.text);
-    }
+    Node& node = target(id, depth, from);
+    if (want.kind == Want::Kind::String) return readText(out, node, want);
     if (node.kind != Node::Kind::Class)
       wrongObject(node, want, node.kind == Node::Kind::String ? "a string" : "an array");
     if (node.shape != want.shape)
@@ -899,7 +906,10 @@ class Decoder::Reader {
     out.items.resize(array.items);
     std::uint32_t link = array.firstItem;
     for (Value& item : out.items) {
-      resolve(item, items_[link].id, element, depth + 1, array);
+      if (element.kind == Want::Kind::String)  // texts here, sparing a call each
+        readText(item, target(items_[link].id, depth + 1, array), element);
+      else
+        resolve(item, items_[link].id, element, depth + 1, array);
       link = items_[link].next;
     }
     array.state = Node::State::Done;
