@@ -835,7 +835,11 @@ class Decoder::Reader {
         return out.setNull();
       failAtWith(from, describeWant(want), " member is null");
     }
-    Node& node = target(id, depth, from);
+    readNode(out, target(id, depth, from), want, depth);
+  }
+  // The value of a node found for want; the callers that know the id is not 0 come here
+  // straight, sparing a call.
+  [[gnu::always_inline]] void readNode(Value& out, Node& node, const Want& want, int depth) {
     if (want.kind == Want::Kind::String) return readText(out, node, want);
     if (node.kind != Node::Kind::Class)
       wrongObject(node, want, node.kind == Node::Kind::String ? "a string" : "an array");
@@ -867,8 +871,10 @@ class Decoder::Reader {
         out.fields[m].setBoolean(cell.number != 0);
       else if (w.kind == Want::Kind::Int32)
         out.fields[m].setInt32(cell.number);
+      else if (cell.id != 0)
+        readNode(out.fields[m], target(cell.id, depth + 1, node), w, depth + 1);
       else
-        resolve(out.fields[m], cell.id, w, depth + 1, node);
+        resolve(out.fields[m], 0, w, depth + 1, node);  // null, where the member allows it
     }
   }
 
@@ -906,10 +912,7 @@ class Decoder::Reader {
     out.items.resize(array.items);
     std::uint32_t link = array.firstItem;
     for (Value& item : out.items) {
-      if (element.kind == Want::Kind::String)  // texts here, sparing a call each
-        readText(item, target(items_[link].id, depth + 1, array), element);
-      else
-        resolve(item, items_[link].id, element, depth + 1, array);
+      readNode(item, target(items_[link].id, depth + 1, array), element, depth + 1);
       link = items_[link].next;
     }
     array.state = Node::State::Done;
