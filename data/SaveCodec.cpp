@@ -116,14 +116,15 @@ const std::vector<nrbf::Value>& itemsAt(const nrbf::Object& o, std::size_t i) {
   return std::get<nrbf::List>(o.fields[i].data).items;
 }
 
-void readStrings(const nrbf::Object& o, std::size_t i,
-                 std::optional<std::vector<std::string>>& out) {
+// The texts move out by swapping: the values keep the record's old strings, whose storage
+// the next read fills, so neither side allocates once both have grown to fit.
+void takeStrings(nrbf::Object& o, std::size_t i, std::optional<std::vector<std::string>>& out) {
   if (o.fields[i].isNull()) return out.reset();
-  const auto& items = itemsAt(o, i);
+  auto& items = std::get<nrbf::List>(o.fields[i].data).items;
   auto& strings = out ? *out : out.emplace();
   strings.resize(items.size());
   for (std::size_t k = 0; k < items.size(); ++k)
-    strings[k].assign(std::get<std::string>(items[k].data));
+    strings[k].swap(std::get<std::string>(items[k].data));
 }
 
 // Reads a save file of the class wanted into values.
@@ -192,7 +193,7 @@ UserData decodeUserData(const std::uint8_t* bytes, std::size_t size) {
 void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size, UserProfile& r) {
   Codec& c = codec();
   decodeRoot(bytes, size, c.profileClass, c.profile);
-  const nrbf::Object& o = c.profile;
+  nrbf::Object& o = c.profile;
   r.Locked = boolAt(o, 0);
   r.LevelIndex = intAt(o, 1);
   r.ActiveStep = intAt(o, 2);
@@ -210,8 +211,8 @@ void decodeUserProfileInto(const std::uint8_t* bytes, std::size_t size, UserProf
                    intAt(score, 1), intAt(score, 2)};
     }
   }
-  readStrings(o, 6, r.CharacterItems);
-  readStrings(o, 7, r.PersonlityAwards);
+  takeStrings(o, 6, r.CharacterItems);
+  takeStrings(o, 7, r.PersonlityAwards);
 }
 
 UserProfile decodeUserProfile(const std::uint8_t* bytes, std::size_t size) {

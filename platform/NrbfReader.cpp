@@ -1,7 +1,11 @@
 #include "platform/NrbfReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/NrbfFormat.h"
 #include "platform/NrbfIdTable.h"
@@ -46,7 +50,14 @@ struct Cell {
 
 struct Metadata {
   const Shape* shape = nullptr;
-  std::size_t order = 0;  // where in the reader's order list record member 0 is; i follow it
+  std::size_t order = 0;  // where in the reader's step list record member 0 is; i follow it
+};
+
+// How to read record member i of a class record: the shape member it holds, and that
+// member's kind, kept side by side so the loop over a record's members follows no pointers.
+struct Step {
+  std::uint32_t member = 0;
+  Want::Kind kind = Want::Kind::Int32;
 };
 
 // A non-null element of an array, one link of the array's chain through the reader's
@@ -62,7 +73,7 @@ constexpr std::uint32_t kNoItem = static_cast<std::uint32_t>(-1);
 struct Node {
   enum class Kind { Class, String, Array } kind = Kind::Class;
   enum class State { Unvisited, InProgress, Done } state = State::Unvisited;
-  std::uint8_t record = 0;
+  std::uint16_t record = 0;  // its code; wider than a byte, so that storing it aliases nothing
   std::int32_t id = 0;
   std::size_t offset = 0;
   const Shape* shape = nullptr;  // Class
@@ -180,7 +191,7 @@ class Decoder::Reader {
     start(bytes, size);
     const std::int32_t rootId = readHeader();
     for (;;) {
-      if (pos_ >= size_) fail("truncated: the stream ends before its MessageEnd");
+      if (pos_ >= size_) failWith("truncated: the stream ends before its MessageEnd");
       const std::uint8_t code = bytes_[pos_];
       if (code == static_cast<std::uint8_t>(Record::MessageEnd)) {
         enter(code);
@@ -193,11 +204,11 @@ class Decoder::Reader {
       }
       if (!isReferenceable(code)) {
         enter(code);
-        fail(std::string("a ") + format::recordName(code) + " record cannot stand between objects");
+        failWith("a ", format::recordName(code), " record cannot stand between objects");
       }
       readReferenceable(1);
     }
-    if (pos_ != size_) fail(std::to_string(size_ - pos_) + " bytes follow the MessageEnd");
+    if (pos_ != size_) failWith(size_ - pos_, " bytes follow the MessageEnd");
 
     Node* root = find(rootId);
     if (!root) fail("the header's root object " + std::to_string(rootId) + " is missing", 0, 0);
@@ -205,12 +216,13 @@ class Decoder::Reader {
       failAt(*root,
              "the root object " + std::to_string(rootId) + " is not one of the schema's classes");
     charge(*root, 1);
-    root->state = Node::State::InProgress;
+    enterNode(*root);
     resolveObject(rootOut, *root, 1);
     root->state = Node::State::Done;
-    for (const Node& node : nodes_)
-      if (node.state == Node::State::Unvisited)
-        failAt(node, "object " + std::to_string(node.id) + " is not reachable from the root");
+    if (visited_ != nodes_.size())
+      for (const Node& node : nodes_)
+        if (node.state == Node::State::Unvisited)
+          failAtWith(node, "object ", node.id, " is not reachable from the root");
     return *root->shape->classSpec;
   }
 
@@ -227,19 +239,41 @@ class Decoder::Reader {
     libraries_.clear();
     metadataIds_.clear();
     metadata_.clear();
-    orders_.clear();
+    steps_.clear();
     nodeIds_.clear();
     nodes_.clear();
-    cells_.clear();
+    cellCount_ = 0;
     items_.clear();
+    visited_ = 0;
   }
 
   [[noreturn, gnu::cold]] void fail(const std::string& reason) const {
     fail(reason, record_, start_);
   }
-  [[noreturn, gnu::cold]] static void fail(const std::string& reason, std::uint8_t record,
+  // The same with the reason in pieces, put together only when it is raised, so that the
+  // paths that check stay small.
+  template <class... Pieces>
+  [[noreturn, gnu::cold, gnu::noinline]] void failWith(const Pieces&... pieces) const {
+    fail(reason(pieces...));
+  }
+  template <class... Pieces>
+  [[noreturn, gnu::cold, gnu::noinline]] static void failAtWith(const Node& node,
+                                                                const Pieces&... pieces) {
+    failAt(node, reason(pieces...));
+  }
+  template <class... Pieces>
+  static std::string reason(const Pieces&... pieces) {
+    std::string out;
+    (append(out, pieces), ...);
+    return out;
+  }
+  static void append(std::string& out, std::string_view piece) { out.append(piece); }
+  template <class Number>
+  requires std::is_arithmetic_v<Number>
+  static void append(std::string& out, Number n) { out.append(std::to_string(n)); }
+  [[noreturn, gnu::cold]] static void fail(const std::string& reason, std::uint16_t record,
                                            std::size_t at) {
-    throw FormatError(reason, format::recordName(record), at);
+    throw FormatError(reason, format::recordName(static_cast<std::uint8_t>(record)), at);
   }
   [[noreturn, gnu::cold]] static void failAt(const Node& node, const std::string& reason) {
     fail(reason, node.record, node.offset);
@@ -251,7 +285,7 @@ class Decoder::Reader {
   // Restores the enclosing record as the place of faults when a nested one is done.
   struct Nested {
     Reader& r;
-    std::uint8_t record;
+    std::uint16_t record;
     std::size_t start;
     explicit Nested(Reader& reader) : r(reader), record(reader.record_), start(reader.start_) {}
     ~Nested() {
@@ -260,18 +294,18 @@ class Decoder::Reader {
     }
   };
 
-  void need(std::size_t n) const {
+  [[gnu::always_inline]] void need(std::size_t n) const {
     if (size_ - pos_ < n) truncated(n);
   }
   [[noreturn, gnu::cold]] void truncated(std::size_t n) const {
     fail("truncated: needs " + std::to_string(n) + " more bytes, " + std::to_string(size_ - pos_) +
          " left");
   }
-  std::uint8_t u8() {
+  [[gnu::always_inline]] std::uint8_t u8() {
     need(1);
     return bytes_[pos_++];
   }
-  std::int32_t i32() {
+  [[gnu::always_inline]] std::int32_t i32() {
     need(4);
     const std::uint8_t* at = bytes_ + pos_;
     pos_ += 4;
@@ -280,25 +314,45 @@ class Decoder::Reader {
   }
   std::int32_t count(const char* what) {
     const std::int32_t n = i32();
-    if (n < 0) fail(std::string(what) + " is negative (" + std::to_string(n) + ")");
+    if (n < 0) failWith(what, " is negative (", n, ")");
     return n;
   }
   // A length-prefixed string, in the stream's bytes.
   std::string_view lps() {
+    // Names and texts are mostly shorter than 128 bytes: their length is one byte.
+    const std::uint32_t length =
+        pos_ < size_ && bytes_[pos_] < 0x80 ? bytes_[pos_++] : multiByteLength();
+    if (length > size_ - pos_)
+      failWith("string of ", length, " bytes, only ", size_ - pos_, " left");
+    const std::string_view s(reinterpret_cast<const char*>(bytes_ + pos_), length);
+    if (!ascii(s) && !validUtf8(s)) failWith("string is not valid UTF-8");
+    pos_ += length;
+    return s;
+  }
+  std::uint32_t multiByteLength() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       const std::uint8_t b = u8();
-      if (shift == 28 && b > 0x07) fail("string length does not fit 31 bits");
+      if (shift == 28 && b > 0x07) failWith("string length does not fit 31 bits");
       length |= static_cast<std::uint32_t>(b & 0x7f) << shift;
-      if (!(b & 0x80)) break;
+      if (!(b & 0x80)) return length;
     }
-    if (length > size_ - pos_)
-      fail("string of " + std::to_string(length) + " bytes, only " + std::to_string(size_ - pos_) +
-           " left");
-    const std::string_view s(reinterpret_cast<const char*>(bytes_ + pos_), length);
-    if (!validUtf8(s)) fail("string is not valid UTF-8");
-    pos_ += length;
-    return s;
+  }
+  static bool ascii(std::string_view s) {
+    const auto* at = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    if (n < 8) {
+      unsigned bits = 0;
+      for (std::size_t i = 0; i < n; ++i) bits |= at[i];
+      return bits < 0x80;
+    }
+    std::uint64_t bits = 0, eight = 0;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      std::memcpy(&eight, at + i, 8);
+      bits |= eight;
+    }
+    std::memcpy(&eight, at + n - 8, 8);  // the last ones, overlapping
+    return !((bits | eight) & 0x8080808080808080u);
   }
   static bool validUtf8(std::string_view s) {
     std::size_t i = 0;
@@ -378,18 +432,18 @@ class Decoder::Reader {
     enter(u8());
     const std::int32_t id = i32();
     lps();
-    if (id <= 0) fail("library id " + std::to_string(id) + " is not positive");
-    if (!libraries_.insert(id, 0)) fail("library id " + std::to_string(id) + " appears twice");
+    if (id <= 0) failWith("library id ", id, " is not positive");
+    if (!libraries_.insert(id, 0)) failWith("library id ", id, " appears twice");
   }
   void requireLibrary(std::int32_t id) const {
-    if (!libraries_.find(id)) fail("library " + std::to_string(id) + " was not declared before");
+    if (!libraries_.find(id)) failWith("library ", id, " was not declared before");
   }
 
   // The new node's index: reading what it holds may add more nodes, moving it.
   std::uint32_t newNode(std::int32_t id, Node::Kind kind) {
-    if (id == 0) fail("object id 0");
+    if (id == 0) failWith("object id 0");
     const auto index = static_cast<std::uint32_t>(nodes_.size());
-    if (!nodeIds_.insert(id, index)) fail("object id " + std::to_string(id) + " appears twice");
+    if (!nodeIds_.insert(id, index)) failWith("object id ", id, " appears twice");
     Node& node = nodes_.emplace_back();
     node.kind = kind;
     node.record = record_;
@@ -405,7 +459,7 @@ class Decoder::Reader {
   std::int32_t readReferenceable(int depth) {
     if (depth > kMaxNesting) {
       enter(bytes_[pos_]);
-      fail("records nest deeper than " + std::to_string(kMaxNesting));
+      failWith("records nest deeper than ", kMaxNesting);
     }
     Nested guard(*this);
     const std::uint8_t code = bytes_[pos_];
@@ -431,27 +485,27 @@ class Decoder::Reader {
     for (;;) {
       need(1);
       const std::uint8_t code = bytes_[pos_];
-      if (code == static_cast<std::uint8_t>(Record::BinaryLibrary)) {
-        Nested guard(*this);
-        readLibrary();
-        continue;
-      }
-      if (code == static_cast<std::uint8_t>(Record::ObjectNull)) {
-        ++pos_;
-        return 0;
-      }
       if (code == static_cast<std::uint8_t>(Record::MemberReference)) {
         Nested guard(*this);
         enter(code);
         ++pos_;
         const std::int32_t id = i32();
-        if (id == 0) fail("reference to object 0");
+        if (id == 0) failWith("reference to object 0");
         return id;
+      }
+      if (code == static_cast<std::uint8_t>(Record::ObjectNull)) {
+        ++pos_;
+        return 0;
+      }
+      if (code == static_cast<std::uint8_t>(Record::BinaryLibrary)) {
+        Nested guard(*this);
+        readLibrary();
+        continue;
       }
       if (isReferenceable(code)) return readReferenceable(depth + 1);
       Nested guard(*this);
       enter(code);
-      fail(std::string("a ") + format::recordName(code) + " record cannot be a member value");
+      failWith("a ", format::recordName(code), " record cannot be a member value");
     }
   }
 
@@ -536,30 +590,29 @@ class Decoder::Reader {
     if (code == Record::ClassWithId) {
       const std::int32_t metaId = i32();
       const std::uint32_t* index = metadataIds_.find(metaId);
-      if (!index)
-        fail("ClassWithId refers to metadata " + std::to_string(metaId) +
-             " that was not read before");
+      if (!index) failWith("ClassWithId refers to metadata ", metaId, " that was not read before");
       meta = metadata_[*index];
     } else {
       meta = readMetadata(code, id);
     }
     const std::uint32_t node = newNode(id, Node::Kind::Class);
-    const auto cells = static_cast<std::uint32_t>(cells_.size());
+    const auto cells = static_cast<std::uint32_t>(cellCount_);
     nodes_[node].shape = meta.shape;
     nodes_[node].cells = cells;
     const std::size_t members = meta.shape->members.size();
-    cells_.resize(cells + members);
-    // By index from here on: records read inside add more orders, nodes and cells.
+    if (cells_.size() - cellCount_ < members) [[unlikely]]
+      cells_.resize(std::max(2 * cells_.size(), cellCount_ + members));
+    for (std::size_t m = 0; m < members; ++m) cells_[cells + m] = Cell{};
+    cellCount_ += members;
+    // By index from here on: records read inside add more steps, nodes and cells.
     for (std::size_t i = 0; i < members; ++i) {
-      const std::size_t m = orders_[meta.order + i];
-      const Want& want = meta.shape->members[m].want;
-      if (want.kind == Want::Kind::Boolean) {
+      const Step step = steps_[meta.order + i];
+      const std::size_t m = step.member;
+      if (step.kind == Want::Kind::Boolean) {
         const std::uint8_t b = u8();
-        if (b > 1)
-          fail("Boolean " + meta.shape->members[m].name + " is " + std::to_string(b) +
-               ", not 0 or 1");
+        if (b > 1) failWith("Boolean ", meta.shape->members[m].name, " is ", b, ", not 0 or 1");
         cells_[cells + m].number = b;
-      } else if (want.kind == Want::Kind::Int32) {
+      } else if (step.kind == Want::Kind::Int32) {
         cells_[cells + m].number = i32();
       } else {
         const std::int32_t slot = readSlot(depth);
@@ -574,15 +627,15 @@ class Decoder::Reader {
     Metadata meta;
     if (const KnownMetadata* known = recall(code)) {
       pos_ += known->bytes.size();
-      meta = {known->shape, orders_.size()};
-      orders_.insert(orders_.end(), known->order.begin(), known->order.end());
+      meta = {known->shape, steps_.size()};
+      steps_.insert(steps_.end(), known->steps.begin(), known->steps.end());
     } else {
       meta = parseMetadata(code);
       remember(code, from, meta);
     }
     // Id 0 is refused as the object's id right after.
     if (id != 0 && !metadataIds_.insert(id, static_cast<std::uint32_t>(metadata_.size())))
-      fail("object id " + std::to_string(id) + " appears twice");
+      failWith("object id ", id, " appears twice");
     metadata_.push_back(meta);
     return meta;
   }
@@ -594,7 +647,7 @@ class Decoder::Reader {
     std::uint8_t code = 0;
     std::vector<std::uint8_t> bytes;  // from the class name to the record's end
     const Shape* shape = nullptr;
-    std::vector<std::size_t> order;
+    std::vector<Step> steps;
     std::vector<std::int32_t> libraries;  // that it names
   };
   static constexpr std::size_t kKnownRecords = 16;
@@ -618,7 +671,7 @@ class Decoder::Reader {
     known.code = static_cast<std::uint8_t>(code);
     known.bytes.assign(bytes_ + from, bytes_ + pos_);
     known.shape = meta.shape;
-    known.order.assign(orders_.begin() + static_cast<std::ptrdiff_t>(meta.order), orders_.end());
+    known.steps.assign(steps_.begin() + static_cast<std::ptrdiff_t>(meta.order), steps_.end());
     known.libraries = named_;
   }
 
@@ -631,7 +684,7 @@ class Decoder::Reader {
     if (static_cast<std::size_t>(n) != shape->members.size())
       fail("class '" + std::string(name) + "' has " + std::to_string(n) + " members, expected " +
            std::to_string(shape->members.size()));
-    const Metadata meta{shape, orders_.size()};
+    const Metadata meta{shape, steps_.size()};
     seen_.assign(shape->members.size(), false);
     for (std::int32_t i = 0; i < n; ++i) {
       const std::string_view member = lps();
@@ -644,7 +697,7 @@ class Decoder::Reader {
       if (seen_[m])
         fail("member '" + std::string(member) + "' of '" + std::string(name) + "' appears twice");
       seen_[m] = true;
-      orders_.push_back(m);
+      steps_.push_back({static_cast<std::uint32_t>(m), shape->members[m].want.kind});
     }
     const bool typed =
         code == Record::SystemClassWithMembersAndTypes || code == Record::ClassWithMembersAndTypes;
@@ -658,7 +711,7 @@ class Decoder::Reader {
       }
       for (std::size_t i = 0; i < types_.size(); ++i) {
         const TypeInfo info = readTypeInfo(types_[i]);
-        const Member& member = shape->members[orders_[meta.order + i]];
+        const Member& member = shape->members[steps_[meta.order + i].member];
         if (!matches(info, member.want))
           fail("member '" + member.name + "' of '" + std::string(name) + "' is " +
                describeType(info) + ", expected " + describeWant(member.want));
@@ -681,25 +734,27 @@ class Decoder::Reader {
       length = count("array length");
     } else {
       if (u8() != format::kBinaryArraySingle)
-        fail("only single-dimension arrays from index 0 are allowed");
+        failWith("only single-dimension arrays from index 0 are allowed");
       const std::int32_t rank = i32();
-      if (rank != 1) fail("array rank " + std::to_string(rank) + ", expected 1");
+      if (rank != 1) failWith("array rank ", rank, ", expected 1");
       length = count("array length");
       const std::uint8_t type = u8();
       if (type == static_cast<std::uint8_t>(BinaryType::Class)) {
         const TypeInfo info = readTypeInfo(BinaryType::Class);
         element = shapes_.classNamed(info.className);
-        if (!element)
-          fail("array element class '" + std::string(info.className) + "' is not allowed");
+        if (!element) failWith("array element class '", info.className, "' is not allowed");
         strings = false;
       } else if (type != static_cast<std::uint8_t>(BinaryType::String)) {
-        fail("array elements of binary type " + std::to_string(type) + " are not allowed");
+        failWith("array elements of binary type ", type, " are not allowed");
       }
     }
     const std::uint32_t node = newNode(id, Node::Kind::Array);
     nodes_[node].strings = strings;
     nodes_[node].shape = element;
     nodes_[node].length = length;
+    // The chain of elements is kept here and stored in the node at the end: the loop then
+    // does not go through memory for it.
+    std::uint32_t items = 0, firstItem = kNoItem, lastItem = kNoItem;
     std::int32_t index = 0;
     while (index < length) {
       need(1);
@@ -711,34 +766,65 @@ class Decoder::Reader {
         enter(c);
         ++pos_;
         nulls = c == static_cast<std::uint8_t>(Record::ObjectNullMultiple256) ? u8() : i32();
-        if (nulls < 1) fail("null run of " + std::to_string(nulls));
+        if (nulls < 1) failWith("null run of ", nulls);
         if (nulls > length - index)
-          fail("null run of " + std::to_string(nulls) + " passes the array's end (" +
-               std::to_string(length - index) + " slots left)");
+          failWith("null run of ", nulls, " passes the array's end (", length - index,
+                   " slots left)");
         index += nulls;
         continue;
       }
       const std::int32_t item = readSlot(depth);
-      if (item != 0) addItem(nodes_[node], index, item);
+      if (item != 0) {
+        const auto link = static_cast<std::uint32_t>(items_.size());
+        items_.push_back({index, item, kNoItem});
+        (items ? items_[lastItem].next : firstItem) = link;
+        lastItem = link;
+        ++items;
+      }
       ++index;
     }
+    nodes_[node].items = items;
+    nodes_[node].firstItem = firstItem;
+    nodes_[node].lastItem = lastItem;
     return id;
-  }
-  void addItem(Node& array, std::int32_t index, std::int32_t id) {
-    const auto link = static_cast<std::uint32_t>(items_.size());
-    items_.push_back({index, id, kNoItem});
-    (array.items ? items_[array.lastItem].next : array.firstItem) = link;
-    array.lastItem = link;
-    ++array.items;
   }
 
   // --- Values -----------------------------------------------------------------------------
 
+  // Marks a node as being read, counting the nodes reached.
+  void enterNode(Node& node) {
+    visited_ += node.state == Node::State::Unvisited;
+    node.state = Node::State::InProgress;
+  }
+
   void charge(const Node& node, std::size_t units) {
     if (units > budget_)
-      failAt(node, "shared references expand beyond " + std::to_string(kExpansionFactor) +
-                       " values per input byte");
+      failAtWith(node, "shared references expand beyond ", kExpansionFactor,
+                 " values per input byte");
     budget_ -= units;
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] static void wrongObject(const Node& node, const Want& want,
+                                                                 const std::string& is) {
+    failAtWith(node, "object ", node.id, " is ", is, ", expected ", describeWant(want));
+  }
+
+  // The object a non-null id names, there to be read at that depth, its cost charged.
+  [[gnu::always_inline]] Node& target(std::int32_t id, int depth, const Node& from) {
+    Node* found = find(id);
+    if (!found) failAtWith(from, "reference to missing object ", id);
+    Node& node = *found;
+    if (depth > kMaxNesting) failAtWith(node, "references nest deeper than ", kMaxNesting);
+    if (node.state == Node::State::InProgress)
+      failAtWith(node, "reference cycle through object ", id);
+    charge(node, 1 + node.text.size());
+    return node;
+  }
+  [[gnu::always_inline]] void readText(Value& out, Node& node, const Want& want) {
+    if (node.kind != Node::Kind::String) wrongObject(node, want, "not a string");
+    visited_ += node.state == Node::State::Unvisited;
+    node.state = Node::State::Done;
+    out.setText(node.text);
   }
 
   // The value of object id into out, keeping the storage out holds.
@@ -747,31 +833,21 @@ class Decoder::Reader {
       if (want.kind == Want::Kind::String ||
           (want.kind == Want::Kind::Object && want.shape->kind == Shape::Kind::List))
         return out.setNull();
-      failAt(from, describeWant(want) + " member is null");
+      failAtWith(from, describeWant(want), " member is null");
     }
-    Node* found = find(id);
-    if (!found) failAt(from, "reference to missing object " + std::to_string(id));
-    Node& node = *found;
-    if (depth > kMaxNesting)
-      failAt(node, "references nest deeper than " + std::to_string(kMaxNesting));
-    if (node.state == Node::State::InProgress)
-      failAt(node, "reference cycle through object " + std::to_string(id));
-    const auto wrong = [&](const std::string& is) {
-      failAt(node,
-             "object " + std::to_string(id) + " is " + is + ", expected " + describeWant(want));
-    };
-    charge(node, 1 + node.text.size());
-    if (want.kind == Want::Kind::String) {
-      if (node.kind != Node::Kind::String) wrong("not a string");
-      node.state = Node::State::Done;
-      return out.setText(node.text);
-    }
+    readNode(out, target(id, depth, from), want, depth);
+  }
+  // The value of a node found for want; the callers that know the id is not 0 come here
+  // straight, sparing a call.
+  [[gnu::always_inline]] void readNode(Value& out, Node& node, const Want& want, int depth) {
+    if (want.kind == Want::Kind::String) return readText(out, node, want);
     if (node.kind != Node::Kind::Class)
-      wrong(node.kind == Node::Kind::String ? "a string" : "an array");
+      wrongObject(node, want, node.kind == Node::Kind::String ? "a string" : "an array");
     if (node.shape != want.shape)
-      wrong(node.shape->kind == Shape::Kind::List ? "a List`1 of " + node.shape->name
-                                                  : node.shape->name);
-    node.state = Node::State::InProgress;
+      wrongObject(node, want,
+                  node.shape->kind == Shape::Kind::List ? "a List`1 of " + node.shape->name
+                                                        : node.shape->name);
+    enterNode(node);
     switch (node.shape->kind) {
       case Shape::Kind::Enum:
         out.setInt32(cells_[node.cells].number);
@@ -795,8 +871,10 @@ class Decoder::Reader {
         out.fields[m].setBoolean(cell.number != 0);
       else if (w.kind == Want::Kind::Int32)
         out.fields[m].setInt32(cell.number);
+      else if (cell.id != 0)
+        readNode(out.fields[m], target(cell.id, depth + 1, node), w, depth + 1);
       else
-        resolve(out.fields[m], cell.id, w, depth + 1, node);
+        resolve(out.fields[m], 0, w, depth + 1, node);  // null, where the member allows it
     }
   }
 
@@ -804,38 +882,37 @@ class Decoder::Reader {
     const Cell* cells = &cells_[list.cells];  // _items, _size, _version
     const std::int32_t arrayId = cells[0].id;
     const std::int32_t size = cells[1].number;
-    if (arrayId == 0) failAt(list, "the list has no element array");
+    if (arrayId == 0) failAtWith(list, "the list has no element array");
     Node* found = find(arrayId);
-    if (!found) failAt(list, "reference to missing object " + std::to_string(arrayId));
+    if (!found) failAtWith(list, "reference to missing object ", arrayId);
     Node& array = *found;
     if (array.kind != Node::Kind::Array || array.strings != (list.shape->element == nullptr) ||
         array.shape != list.shape->element)
-      failAt(array, "object " + std::to_string(arrayId) + " is not the list's element array (" +
-                        describeWant(list.shape->members[0].want) + ")");
+      failAtWith(array, "object ", arrayId, " is not the list's element array (",
+                 describeWant(list.shape->members[0].want), ")");
     if (array.state == Node::State::InProgress)
-      failAt(array, "reference cycle through object " + std::to_string(arrayId));
-    if (size < 0) failAt(list, "list count " + std::to_string(size) + " is negative");
+      failAtWith(array, "reference cycle through object ", arrayId);
+    if (size < 0) failAtWith(list, "list count ", size, " is negative");
     if (size > array.length)
-      failAt(list, "list count " + std::to_string(size) + " exceeds its array's length " +
-                       std::to_string(array.length));
+      failAtWith(list, "list count ", size, " exceeds its array's length ", array.length);
     std::int32_t i = 0;
     for (std::uint32_t link = array.firstItem; i < static_cast<std::int32_t>(array.items);
          link = items_[link].next, ++i) {
       if (items_[link].index >= size)
-        failAt(array, "slot " + std::to_string(items_[link].index) + " past the list count " +
-                          std::to_string(size) + " is not null");
-      if (items_[link].index != i) failAt(array, "list element " + std::to_string(i) + " is null");
+        failAtWith(array, "slot ", items_[link].index, " past the list count ", size,
+                   " is not null");
+      if (items_[link].index != i) failAtWith(array, "list element ", i, " is null");
     }
     if (array.items != static_cast<std::uint32_t>(size))
-      failAt(array, "list element " + std::to_string(array.items) + " is null");
+      failAtWith(array, "list element ", array.items, " is null");
     charge(array, 1);
-    array.state = Node::State::InProgress;
+    enterNode(array);
     const Want element = list.shape->element ? Want{Want::Kind::Object, list.shape->element}
                                              : Want{Want::Kind::String, nullptr};
     out.items.resize(array.items);
     std::uint32_t link = array.firstItem;
     for (Value& item : out.items) {
-      resolve(item, items_[link].id, element, depth + 1, array);
+      readNode(item, target(items_[link].id, depth + 1, array), element, depth + 1);
       link = items_[link].next;
     }
     array.state = Node::State::Done;
@@ -849,7 +926,7 @@ class Decoder::Reader {
   const std::uint8_t* bytes_ = nullptr;
   std::size_t size_ = 0;
   std::size_t pos_ = 0;
-  std::uint8_t record_ = 0;
+  std::uint16_t record_ = 0;  // the code of the record read, as in Node
   std::size_t start_ = 0;
   std::size_t budget_ = 0;
 
@@ -857,12 +934,13 @@ class Decoder::Reader {
   IdTable libraries_;
   IdTable metadataIds_;  // -> metadata_
   std::vector<Metadata> metadata_;
-  std::vector<std::size_t> orders_;  // record member i of a metadata holds shape member
-                                     // orders_[order + i]
-  IdTable nodeIds_;                  // -> nodes_
+  std::vector<Step> steps_;  // record member i of a metadata is steps_[order + i]
+  IdTable nodeIds_;          // -> nodes_
   std::vector<Node> nodes_;
-  std::vector<Cell> cells_;  // each class node's, one after another
+  std::vector<Cell> cells_;    // each class node's, one after another; the first cellCount_
+  std::size_t cellCount_ = 0;  // are this stream's (the rest stay allocated)
   std::vector<Item> items_;
+  std::size_t visited_ = 0;  // nodes no longer Unvisited
   // While parsing metadata.
   std::vector<bool> seen_;  // the shape members named so far
   std::vector<BinaryType> types_;

@@ -19,6 +19,47 @@ using format::Record;
 // library 2.
 constexpr std::int32_t kLibraryId = 2;
 
+// The longest 7-bit-per-byte length prefix of a string.
+constexpr std::size_t kLengthBytes = 5;
+
+// Writes into room reserved beforehand, through a pointer the compiler keeps in a register:
+// appending byte by byte to a buffer would make it reload the buffer's bounds after every
+// store, since a byte store may alias anything.
+struct Put {
+  std::uint8_t* at;
+
+  Put& byte(std::uint8_t b) {
+    *at++ = b;
+    return *this;
+  }
+  Put& byte(Record r) { return byte(static_cast<std::uint8_t>(r)); }
+  Put& int32(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    const std::uint8_t little[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                    static_cast<std::uint8_t>(u >> 16),
+                                    static_cast<std::uint8_t>(u >> 24)};
+    std::memcpy(at, little, 4);  // one store where the host is little-endian
+    at += 4;
+    return *this;
+  }
+  Put& raw(const std::uint8_t* bytes, std::size_t n) {
+    if (n) std::memcpy(at, bytes, n);
+    at += n;
+    return *this;
+  }
+  // The byte count 7 bits at a time, low bits first, then the bytes; at most
+  // kLengthBytes + s.size() of them.
+  Put& string(std::string_view s) {
+    auto length = static_cast<std::uint32_t>(s.size());
+    while (length >= 0x80) {
+      byte(static_cast<std::uint8_t>(length | 0x80));
+      length >>= 7;
+    }
+    byte(static_cast<std::uint8_t>(length));
+    return raw(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  }
+};
+
 // Bytes appended to a buffer that keeps its size between streams.
 class Bytes {
  public:
@@ -26,34 +67,20 @@ class Bytes {
   std::size_t size() const { return size_; }
   const std::uint8_t* data() const { return buffer_.data(); }
 
-  void byte(std::uint8_t b) { *room(1) = b; }
+  // Room for up to n more bytes, to be written through the Put and then committed.
+  Put reserve(std::size_t n) {
+    if (buffer_.size() - size_ < n) grow(n);
+    return Put{buffer_.data() + size_};
+  }
+  void commit(const Put& put) { size_ = static_cast<std::size_t>(put.at - buffer_.data()); }
+
+  void byte(std::uint8_t b) { commit(reserve(1).byte(b)); }
   void byte(Record r) { byte(static_cast<std::uint8_t>(r)); }
-  void int32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    std::uint8_t* at = room(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
-  }
-  void raw(const std::uint8_t* bytes, std::size_t n) {
-    if (n) std::memcpy(room(n), bytes, n);
-  }
-  // The byte count 7 bits at a time, low bits first, then the bytes.
-  void string(std::string_view s) {
-    auto length = static_cast<std::uint32_t>(s.size());
-    while (length >= 0x80) {
-      byte(static_cast<std::uint8_t>(length | 0x80));
-      length >>= 7;
-    }
-    byte(static_cast<std::uint8_t>(length));
-    raw(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
-  }
+  void int32(std::int32_t v) { commit(reserve(4).int32(v)); }
+  void raw(const std::uint8_t* bytes, std::size_t n) { commit(reserve(n).raw(bytes, n)); }
+  void string(std::string_view s) { commit(reserve(kLengthBytes + s.size()).string(s)); }
 
  private:
-  std::uint8_t* room(std::size_t n) {
-    if (buffer_.size() - size_ < n) grow(n);
-    std::uint8_t* at = buffer_.data() + size_;
-    size_ += n;
-    return at;
-  }
   [[gnu::noinline]] void grow(std::size_t n) {
     buffer_.resize(std::max(2 * buffer_.size(), size_ + n));
   }
@@ -75,6 +102,7 @@ struct ClassPlan;
 
 struct FieldPlan {
   const Field* field = nullptr;
+  FieldKind kind = FieldKind::Int32;   // the field's, at hand
   std::size_t record = 0;              // Enum: the enumeration's record; List: the List`1's
   bool strings = false;                // List: of strings
   const ClassPlan* element = nullptr;  // List of classes: the element, null when not in the schema
@@ -84,6 +112,9 @@ struct ClassPlan {
   const ClassSpec* classSpec = nullptr;
   std::size_t record = 0;
   std::vector<FieldPlan> fields;
+  // The most an instance writes past its record head, strings aside: the room reserved
+  // for its fields at once.
+  std::size_t fieldBytes = 0;
 };
 
 // One queued object: a class instance, a List`1 record or the element array of one.
@@ -96,13 +127,8 @@ struct Pending {
   const List* list = nullptr;        // List and Array
 };
 
-// Where a value sits, spelled out only for an error.
-struct Where {
-  std::string_view owner, join, name;
-  std::string text() const { return std::string(owner).append(join).append(name); }
-};
-
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+const std::string kNoName;
 
 }  // namespace
 
@@ -122,6 +148,8 @@ class Encoder::Writer {
       }
       plan.record = addRecord(Record::ClassWithMembersAndTypes, classSpec.name, names, types);
     }
+    for (ClassPlan& plan : plans_)
+      for (const FieldPlan& f : plan.fields) plan.fieldBytes += mostBytes(f);
     slotIds_.resize(slots_.size());
     emptyArrayIds_.resize(records_.size());
   }
@@ -196,6 +224,7 @@ class Encoder::Writer {
   FieldPlan planField(const Field& f) {
     FieldPlan plan;
     plan.field = &f;
+    plan.kind = f.kind;
     if (f.kind == FieldKind::Enum) {
       plan.record = recordOnce(enumRecords_, f.typeName, [&] {
         return addRecord(Record::ClassWithMembersAndTypes, f.typeName,
@@ -264,27 +293,58 @@ class Encoder::Writer {
   [[noreturn, gnu::cold]] static void fail(const std::string& where, const std::string& what) {
     throw std::invalid_argument("nrbf encode: " + where + ": " + what);
   }
+  // The value as a T, or a fault naming where it sits: owner, join and name spelled out.
   template <class T>
-  static const T& expect(const Value& value, const Where& where, const char* kind) {
+  static const T& expect(const Value& value, const std::string& owner, const char* join,
+                         const std::string& name, const char* kind) {
     const T* held = std::get_if<T>(&value.data);
-    if (!held) fail(where.text(), std::string("expected ") + kind);
+    if (!held) [[unlikely]]
+      wrongValue(owner, join, name, kind);
     return *held;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void wrongValue(const std::string& owner,
+                                                                const char* join,
+                                                                const std::string& name,
+                                                                const char* kind) {
+    fail(owner + join + name, std::string("expected ") + kind);
+  }
+
+  // The most bytes a record head takes: a ClassWithId, or the record in full.
+  std::size_t headBytes(std::size_t record) const {
+    return std::max<std::size_t>(9, 5 + records_[record].rest.size());
+  }
+  // The most a field writes in its object, strings aside.
+  std::size_t mostBytes(const FieldPlan& f) const {
+    switch (f.kind) {
+      case FieldKind::Boolean:
+      case FieldKind::String:  // null; a string reserves its own room
+        return 1;
+      case FieldKind::Int32:
+        return 4;
+      case FieldKind::Enum:
+        return headBytes(f.record) + 4;
+      case FieldKind::List:
+        return 5;
+    }
+    return 0;
   }
 
   // The class record's head: a ClassWithId when a record of its class name came before.
-  void classRecord(std::int32_t id, std::size_t record) {
+  // Takes at most headBytes(record).
+  void classRecord(Put& put, std::int32_t id, std::size_t record) {
     const ClassRecord& r = records_[record];
     std::int32_t& first = slotIds_[r.slot];
     if (first != 0) {
-      out_.byte(Record::ClassWithId);
-      out_.int32(id);
-      out_.int32(first);
+      put.byte(Record::ClassWithId).int32(id).int32(first);
       return;
     }
     first = id;
-    out_.byte(r.type);
-    out_.int32(id);
-    out_.raw(r.rest.data(), r.rest.size());
+    put.byte(r.type).int32(id).raw(r.rest.data(), r.rest.size());
+  }
+  void classRecord(std::int32_t id, std::size_t record) {
+    Put put = out_.reserve(headBytes(record));
+    classRecord(put, id, record);
+    out_.commit(put);
   }
 
   void writeObject(std::int32_t id, const ClassPlan& plan, const Object& object) {
@@ -292,39 +352,45 @@ class Encoder::Writer {
       fail(plan.classSpec->name, "expected " + std::to_string(plan.fields.size()) +
                                      " field values, got " + std::to_string(object.fields.size()));
     classRecord(id, plan.record);
+    const std::string& owner = plan.classSpec->name;
+    Put put = out_.reserve(plan.fieldBytes);
     for (std::size_t i = 0; i < plan.fields.size(); ++i) {
       const FieldPlan& f = plan.fields[i];
       const Value& v = object.fields[i];
-      const Where where{plan.classSpec->name, ".", f.field->name};
-      switch (f.field->kind) {
+      const std::string& name = f.field->name;
+      switch (f.kind) {
         case FieldKind::Boolean:
-          out_.byte(expect<bool>(v, where, "a Boolean") ? 1 : 0);
+          put.byte(expect<bool>(v, owner, ".", name, "a Boolean") ? 1 : 0);
           break;
         case FieldKind::Int32:
-          out_.int32(expect<std::int32_t>(v, where, "an Int32"));
+          put.int32(expect<std::int32_t>(v, owner, ".", name, "an Int32"));
           break;
         case FieldKind::String:
-          if (v.isNull())
-            out_.byte(Record::ObjectNull);
-          else
-            inlineString(expect<std::string>(v, where, "a String"));
+          if (v.isNull()) {
+            put.byte(Record::ObjectNull);
+          } else {
+            out_.commit(put);
+            inlineString(expect<std::string>(v, owner, ".", name, "a String"));
+            put = out_.reserve(plan.fieldBytes);
+          }
           break;
         case FieldKind::Enum:
-          classRecord(-nextId_++, f.record);  // value types take a number, not an id
-          out_.int32(expect<std::int32_t>(v, where, "an enumeration's Int32"));
+          classRecord(put, -nextId_++, f.record);  // value types take a number, not an id
+          put.int32(expect<std::int32_t>(v, owner, ".", name, "an enumeration's Int32"));
           break;
         case FieldKind::List:
           if (v.isNull()) {
-            out_.byte(Record::ObjectNull);
+            put.byte(Record::ObjectNull);
           } else {
             const std::int32_t listId = fresh();
-            const List& list = expect<List>(v, where, "a List");
-            reference(listId);
+            const List& list = expect<List>(v, owner, ".", name, "a List");
+            put.byte(Record::MemberReference).int32(listId);
             queue_.push_back({Pending::Kind::List, listId, nullptr, nullptr, &f, &list});
           }
           break;
       }
     }
+    out_.commit(put);
   }
 
   void writeList(std::int32_t id, const FieldPlan& f, const List& list) {
@@ -334,10 +400,12 @@ class Encoder::Writer {
     classRecord(id, f.record);
     bool first = true;
     const std::int32_t arrayId = list.capacity == 0 ? sharedEmptyArray(f.record, first) : fresh();
-    reference(arrayId);
     if (first) queue_.push_back({Pending::Kind::Array, arrayId, nullptr, nullptr, &f, &list});
-    out_.int32(static_cast<std::int32_t>(list.items.size()));
-    out_.int32(list.version);
+    out_.commit(out_.reserve(13)
+                    .byte(Record::MemberReference)
+                    .int32(arrayId)
+                    .int32(static_cast<std::int32_t>(list.items.size()))
+                    .int32(list.version));
   }
 
   void writeArray(std::int32_t id, const FieldPlan& f, const List& list) {
@@ -357,16 +425,19 @@ class Encoder::Writer {
       out_.string(f.field->typeName);
       out_.int32(kLibraryId);
     }
-    const Where where{f.field->name, " element", {}};
-    for (const Value& item : list.items) {
-      if (f.strings) {
-        inlineString(expect<std::string>(item, where, "a String"));
-      } else {
+    const std::string& owner = f.field->name;
+    if (f.strings) {
+      for (const Value& item : list.items)
+        inlineString(expect<std::string>(item, owner, " element", kNoName, "a String"));
+    } else {
+      Put put = out_.reserve(5 * list.items.size());
+      for (const Value& item : list.items) {
         const std::int32_t itemId = fresh();
-        const Object& object = expect<Object>(item, where, "an object");
-        reference(itemId);
+        const Object& object = expect<Object>(item, owner, " element", kNoName, "an object");
+        put.byte(Record::MemberReference).int32(itemId);
         queue_.push_back({Pending::Kind::Object, itemId, f.element, &object});
       }
+      out_.commit(put);
     }
     nulls(list.capacity - static_cast<std::int32_t>(list.items.size()));
   }
@@ -394,13 +465,11 @@ class Encoder::Writer {
   }
 
   void inlineString(const std::string& text) {
-    out_.byte(Record::BinaryObjectString);
-    out_.int32(fresh());
-    out_.string(text);
-  }
-  void reference(std::int32_t id) {
-    out_.byte(Record::MemberReference);
-    out_.int32(id);
+    const std::int32_t id = fresh();
+    out_.commit(out_.reserve(5 + kLengthBytes + text.size())
+                    .byte(Record::BinaryObjectString)
+                    .int32(id)
+                    .string(text));
   }
   void nulls(std::int32_t count) {
     if (count == 1) {
