@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -74,6 +75,7 @@ struct FrontEnd {
   bool isMoving() const { return scene->isBlending() || haptics.isFlashing(); }
 };
 
+// The front end but its pictures, which the caller gives it.
 std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, std::string& error) {
   auto fe = std::make_unique<FrontEnd>();
   Window::Settings settings;
@@ -91,7 +93,6 @@ std::unique_ptr<FrontEnd> openFrontEnd(const Options& options, bool offscreen, s
   if (fe->ui) fe->previews = PreviewPass::create(es, error);
   if (fe->previews) fe->texts = TextRenderer::open(error);
   if (!fe->texts) return nullptr;
-  fe->pictures = std::make_unique<PictureCache>(contentDirFor(options));
   return fe;
 }
 
@@ -144,18 +145,29 @@ struct Run {
   std::unique_ptr<GameSession> session;
 };
 
+// The game starts on a second thread while the window and its GL context open (tens of
+// milliseconds of loading the driver): neither needs the other. The pictures the first
+// scene names are decoded meanwhile too.
 int startRun(const Options& options, bool offscreen, Run& run) {
+  auto pictures = std::make_unique<PictureCache>(contentDirFor(options));
+  std::string sessionError;
+  auto game = std::async(std::launch::async, [&] {
+    auto session = startGameSession(options, sessionError);
+    if (session) pictures->decodeAhead(picturesShownBy(*session->engine));
+    return session;
+  });
   std::string error;
   run.fe = openFrontEnd(options, offscreen, error);
+  run.session = game.get();
   if (!run.fe) {
     std::cerr << "hallpass: " << (offscreen ? "cannot render off screen: " : "") << error << "\n";
     return 1;
   }
-  run.session = startGameSession(options, error);
   if (!run.session) {
-    std::cerr << "hallpass: " << error << "\n";
+    std::cerr << "hallpass: " << sessionError << "\n";
     return 2;
   }
+  run.fe->pictures = std::move(pictures);
   // Every log line, those of the start-up first, to standard error and the save folder.
   platform::Engine& engine = *run.session->engine;
   engine.log().echoTo(std::cerr, engine.persistentDataPath() + "/hallpass.log");
@@ -246,6 +258,8 @@ int runDesktop(const Options& options) {
     if (!handleEvents(*fe, *engine)) break;
     engine->step(frameTime);
     const Clock::time_point stepped = Clock::now();
+    // What the first frame shows is decoded while its meshes are merged.
+    if (firstFrame) fe->pictures->decodeAhead(picturesShownBy(*engine));
     fe->drawFrame(*engine, frameTime);
     if (budget.isWatching(sceneTarget)) {
       glFinish();
@@ -299,7 +313,8 @@ TakeScreenshot offscreenScreenshots(const Options& options) {
   auto fe = std::make_shared<std::unique_ptr<FrontEnd>>();
   return [options, fe](platform::Engine& engine, const std::string& file) {
     std::string error;
-    if (!*fe) *fe = openFrontEnd(options, true, error);
+    if (!*fe && (*fe = openFrontEnd(options, true, error)))
+      (*fe)->pictures = std::make_unique<PictureCache>(contentDirFor(options));
     // A new scene renderer starts with no camera blend, as a run's first frame does.
     if (*fe) (*fe)->scene = Renderer::create((*fe)->window->isEs(), error);
     if (!*fe || !(*fe)->scene) throw std::runtime_error("cannot render off screen: " + error);

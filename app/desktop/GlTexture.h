@@ -1,5 +1,6 @@
 #pragma once
 #include "app/desktop/Gl.h"
+#include "app/desktop/Mipmaps.h"
 
 namespace app {
 
@@ -9,6 +10,8 @@ class GlTexture {
   // Uploads tightly packed RGBA8 pixels, top row first, with linear filtering and clamped
   // edges; mipmapped when asked (for pictures drawn smaller than they are).
   GlTexture(const unsigned char* rgba, int width, int height, bool mipmaps);
+  // Uploads a picture with its mipmap chain.
+  explicit GlTexture(const MipmappedPixels& pixels);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
@@ -18,6 +21,8 @@ class GlTexture {
   int height() const { return height_; }
 
  private:
+  void create(bool mipmaps);
+
   GLuint id_ = 0;
   int width_;
   int height_;
