@@ -275,12 +275,12 @@ class PackReader {
     if (!root.expectObject("the string table (key -> text)")) return;
     for (auto& [key, text] : root.members()) {
       if (text.json().isString()) {
-        pack_->texts[key] = text.json().asString();
+        pack_->texts[std::string(key)] = text.json().asString();
       } else if (text.json().isObject()) {  // a counted text: its plural forms
         const auto one = text.requiredText("one");
         const auto other = text.requiredText("other");
         text.rejectUnknownFields("a counted text (its plural forms)");
-        if (one && other) pack_->texts[key] = *other;
+        if (one && other) pack_->texts[std::string(key)] = *other;
       } else {
         text.fault(
             "expected the text of the key (a string, or an object of its plural forms "

@@ -42,7 +42,26 @@ void ContentFaults::append(ContentFault fault) {
 }
 
 bool ContentFaults::hasErrorWithin(const std::string& file, const std::string& pointer) const {
-  return errorPlaces_.count(placeKey(file, pointer)) != 0;
+  return errors_ > 0 && errorPlaces_.count(placeKey(file, pointer)) != 0;
+}
+
+void ContentFaults::clearFindings() {
+  if (faults_.empty()) return;
+  faults_.clear();
+  errors_ = 0;
+  errorPlaces_.clear();
+}
+
+ContentNames::Id ContentNames::idOf(std::string_view name) {
+  Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent_.size()];
+  if (recent.at == name.data() && !names_.empty() && names_[recent.id] == name) return recent.id;
+  auto it = ids_.find(name);
+  if (it == ids_.end()) {
+    const std::string& kept = names_.emplace_back(name);
+    it = ids_.emplace(kept, static_cast<Id>(names_.size() - 1)).first;
+  }
+  recent = {name.data(), it->second};
+  return it->second;
 }
 
 std::vector<std::string> ContentFaults::messages() const {
@@ -483,29 +502,59 @@ std::string describeJson(const ContentValue& value) {
   return "null";
 }
 
-ContentNode::ContentNode(const ContentValue& value, std::string file, std::string pointer,
+ContentNode::ContentNode(const ContentValue& value, std::string_view file, std::string_view pointer,
                          ContentFaults& faults)
-    : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), faults_(&faults) {}
+    : value_(&value),
+      faults_(&faults),
+      file_(faults.names().keep(file)),
+      key_(faults.names().keep(pointer)) {}
 
-ContentNode::ContentNode(const ContentJson& json, std::string file, std::string pointer,
+ContentNode::ContentNode(const ContentJson& json, std::string_view file, std::string_view pointer,
                          ContentFaults& faults)
     : copy_(std::make_shared<const ContentDocument>(ContentDocument::of(json))),
-      file_(std::move(file)),
-      pointer_(std::move(pointer)),
-      faults_(&faults) {
+      faults_(&faults),
+      file_(faults.names().keep(file)),
+      key_(faults.names().keep(pointer)) {
   value_ = &copy_->root();
 }
 
-ContentNode ContentNode::child(const ContentValue& value, std::string pointer) const {
-  ContentNode node(value, file_, std::move(pointer), *faults_);
-  node.copy_ = copy_;
-  return node;
+ContentNode::ContentNode(const ContentValue& value, const ContentNode& parent, Step step,
+                         std::string_view key, std::size_t index)
+    : value_(&value),
+      parent_(&parent),
+      faults_(parent.faults_),
+      file_(parent.file_),
+      key_(key),
+      index_(index),
+      step_(step) {}
+
+void ContentNode::appendPlace(std::string& pointer) const {
+  if (step_ == Step::Root) {
+    pointer += key_;
+    return;
+  }
+  parent_->appendPlace(pointer);
+  if (step_ != Step::Index) appendKey(pointer, key_);
+  if (step_ != Step::Key) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index_).ptr;
+    pointer += '/';
+    pointer.append(digits, end);
+  }
 }
 
-void ContentNode::fault(const std::string& what) const { faults_->add(file_, pointer_, what); }
+std::string ContentNode::pointer() const {
+  std::string pointer;
+  appendPlace(pointer);
+  return pointer;
+}
 
-void ContentNode::fieldFault(const std::string& key, const std::string& what) const {
-  faults_->add(file_, childPointer(pointer_, key), what);
+void ContentNode::fault(const std::string& what) const {
+  faults_->add(std::string(file_), pointer(), what);
+}
+
+void ContentNode::fieldFault(std::string_view key, const std::string& what) const {
+  faults_->add(std::string(file_), childPointer(pointer(), key), what);
 }
 
 bool ContentNode::expectObject(const std::string& what) const {
@@ -514,36 +563,49 @@ bool ContentNode::expectObject(const std::string& what) const {
   return false;
 }
 
-bool ContentNode::has(const std::string& key) const { return value_->contains(key); }
+bool ContentNode::has(std::string_view key) const { return value_->contains(key); }
 
-void ContentNode::markRead(const std::string& key) {
-  if (allRead_) return;
-  if (read_.empty()) read_.reserve(kFieldsOfANode);
-  read_.push_back(key);
+void ContentNode::markAsked(std::string_view key) {
+  const ContentNames::Id id = faults_->names().idOf(key);
+  if (listed_ < kListedHere)
+    asked_[listed_++] = id;
+  else
+    moreAsked_.push_back(id);
 }
 
 bool ContentNode::wasRead(std::size_t member) const {
   if (allRead_) return true;
   if (member < kMarkedMembers) return (readMembers_ >> member) & 1;
   const std::string_view key = value_->members()[member].key;
-  return std::find(read_.begin(), read_.end(), key) != read_.end();
+  const ContentNames& names = faults_->names();
+  const auto same = [&](ContentNames::Id id) { return names.nameOf(id) == key; };
+  return std::any_of(asked_.begin(), asked_.begin() + listed_, same) ||
+         std::any_of(moreAsked_.begin(), moreAsked_.end(), same);
 }
 
-const ContentValue* ContentNode::find(const std::string& key) {
-  markRead(key);
+const ContentMember* ContentNode::find(std::string_view key) {
   const std::size_t member = value_->indexOf(key);
-  if (member == value_->size()) return nullptr;
-  if (member < kMarkedMembers) readMembers_ |= std::uint64_t{1} << member;
-  return &value_->members()[member].value;
+  const bool found = member < value_->size();
+  if (allRead_)
+    ;
+  else if (found && member < kMarkedMembers)
+    readMembers_ |= std::uint64_t{1} << member;
+  else
+    markAsked(key);
+  return found ? &value_->members()[member] : nullptr;
 }
 
-void ContentNode::wrongType(const std::string& key, const char* expected) const {
+const ContentValue* ContentNode::valueOf(const ContentMember* member) {
+  return member ? &member->value : nullptr;
+}
+
+void ContentNode::wrongType(std::string_view key, const char* expected) const {
   fieldFault(key,
              std::string("expected ") + expected + ", found " + describeJson(*value_->find(key)));
 }
 
-bool ContentNode::boolean(const std::string& key, bool fallback) {
-  const ContentValue* v = find(key);
+bool ContentNode::boolean(std::string_view key, bool fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isBoolean()) return v->asBoolean();
   wrongType(key, "true or false");
@@ -564,16 +626,16 @@ std::optional<std::int32_t> wholeNumber(const ContentValue& v) {
 
 }  // namespace
 
-std::int32_t ContentNode::integer(const std::string& key, std::int32_t fallback) {
-  const ContentValue* v = find(key);
+std::int32_t ContentNode::integer(std::string_view key, std::int32_t fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto whole = wholeNumber(*v)) return *whole;
   wrongType(key, "a whole number");
   return fallback;
 }
 
-std::optional<std::int32_t> ContentNode::requiredInteger(const std::string& key) {
-  const ContentValue* v = find(key);
+std::optional<std::int32_t> ContentNode::requiredInteger(std::string_view key) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) {
     fieldFault(key, "missing: expected a whole number");
     return std::nullopt;
@@ -583,24 +645,24 @@ std::optional<std::int32_t> ContentNode::requiredInteger(const std::string& key)
   return std::nullopt;
 }
 
-float ContentNode::number(const std::string& key, float fallback) {
-  const ContentValue* v = find(key);
+float ContentNode::number(std::string_view key, float fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isNumber()) return v->asFloat();
   wrongType(key, "a number");
   return fallback;
 }
 
-std::string ContentNode::text(const std::string& key, const std::string& fallback) {
-  const ContentValue* v = find(key);
+std::string ContentNode::text(std::string_view key, const std::string& fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isString()) return std::string(v->asString());
   wrongType(key, "a string");
   return fallback;
 }
 
-std::optional<std::string> ContentNode::requiredText(const std::string& key) {
-  const ContentValue* v = find(key);
+std::optional<std::string> ContentNode::requiredText(std::string_view key) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) {
     fieldFault(key, "missing: expected a string");
     return std::nullopt;
@@ -612,9 +674,9 @@ std::optional<std::string> ContentNode::requiredText(const std::string& key) {
   return std::string(v->asString());
 }
 
-std::vector<std::string> ContentNode::texts(const std::string& key) {
+std::vector<std::string> ContentNode::texts(std::string_view key) {
   std::vector<std::string> out;
-  const ContentValue* v = find(key);
+  const ContentValue* v = valueOf(find(key));
   if (!v) return out;
   if (!v->isArray()) {
     wrongType(key, "an array of strings");
@@ -626,7 +688,7 @@ std::vector<std::string> ContentNode::texts(const std::string& key) {
     if (element.isString())
       out.emplace_back(element.asString());
     else
-      faults_->add(file_, childPointer(childPointer(pointer_, key), i),
+      faults_->add(std::string(file_), childPointer(childPointer(pointer(), key), i),
                    "expected a string, found " + describeJson(element));
   }
   return out;
@@ -648,36 +710,41 @@ std::optional<std::array<float, 4>> numbers(const ContentValue& v, std::size_t c
 
 }  // namespace
 
-platform::Vec3 ContentNode::vec3(const std::string& key, platform::Vec3 fallback) {
-  const ContentValue* v = find(key);
+platform::Vec3 ContentNode::vec3(std::string_view key, platform::Vec3 fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 3)) return {(*n)[0], (*n)[1], (*n)[2]};
   wrongType(key, "an array of 3 numbers");
   return fallback;
 }
 
-platform::Color ContentNode::color(const std::string& key, platform::Color fallback) {
-  const ContentValue* v = find(key);
+platform::Color ContentNode::color(std::string_view key, platform::Color fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 4)) return {(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
   wrongType(key, "an array of 4 numbers from 0 to 1 (r, g, b, a)");
   return fallback;
 }
 
-std::optional<ContentNode> ContentNode::field(const std::string& key) {
-  const ContentValue* v = find(key);
-  if (!v) return std::nullopt;
-  return child(*v, childPointer(pointer_, key));
+std::optional<ContentNode> ContentNode::field(std::string_view key) {
+  const ContentMember* member = find(key);
+  if (!member) return std::nullopt;
+  return ContentNode(member->value, *this, Step::Key, member->key, 0);
 }
 
-std::vector<ContentNode> ContentNode::elements(const std::string& key) {
-  auto node = field(key);
-  if (!node) return {};
-  if (!node->json().isArray()) {
+std::vector<ContentNode> ContentNode::elements(std::string_view key) {
+  const ContentMember* member = find(key);
+  if (!member) return {};
+  if (!member->value.isArray()) {
     wrongType(key, "an array");
     return {};
   }
-  return node->elements();
+  std::vector<ContentNode> out;
+  const auto elements = member->value.elements();
+  out.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    out.push_back(ContentNode(elements[i], *this, Step::KeyAndIndex, member->key, i));
+  return out;
 }
 
 std::vector<ContentNode> ContentNode::elements() {
@@ -685,21 +752,19 @@ std::vector<ContentNode> ContentNode::elements() {
   const auto elements = value_->elements();
   out.reserve(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i)
-    out.push_back(child(elements[i], childPointer(pointer_, i)));
+    out.push_back(ContentNode(elements[i], *this, Step::Index, {}, i));
   return out;
 }
 
-std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
-  std::vector<std::pair<std::string, ContentNode>> out;
+std::vector<std::pair<std::string_view, ContentNode>> ContentNode::members() {
+  std::vector<std::pair<std::string_view, ContentNode>> out;
   if (!value_->isObject()) return out;
   allRead_ = true;
-  read_.clear();
+  listed_ = 0;
+  moreAsked_.clear();
   out.reserve(value_->size());
-  for (const ContentMember& member : value_->members()) {
-    std::string key(member.key);
-    std::string pointer = childPointer(pointer_, key);
-    out.emplace_back(std::move(key), child(member.value, std::move(pointer)));
-  }
+  for (const ContentMember& member : value_->members())
+    out.emplace_back(member.key, ContentNode(member.value, *this, Step::Key, member.key, 0));
   return out;
 }
 
@@ -710,17 +775,23 @@ void ContentNode::rejectUnknownFields(const std::string& what) const {
                                         ? ~std::uint64_t{0}
                                         : (std::uint64_t{1} << members.size()) - 1)))
     return;
-  std::vector<std::string> sorted;
+  // Every name asked: those of the members marked, and those listed.
+  std::vector<std::string_view> sorted;
+  for (std::size_t i = 0; i < members.size() && i < kMarkedMembers; ++i)
+    if ((readMembers_ >> i) & 1) sorted.push_back(members[i].key);
+  const ContentNames& names = faults_->names();
+  for (std::size_t i = 0; i < listed_; ++i) sorted.push_back(names.nameOf(asked_[i]));
+  for (const ContentNames::Id id : moreAsked_) sorted.push_back(names.nameOf(id));
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::string known;
+  for (const auto& name : sorted) {
+    if (!known.empty()) known += ", ";
+    known += name;
+  }
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (wasRead(i)) continue;
-    const std::string key(members[i].key);
-    if (sorted.empty() && !read_.empty()) {
-      sorted = read_;
-      std::sort(sorted.begin(), sorted.end());
-      sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-      for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
-    }
+    const std::string_view key = members[i].key;
     const std::string suggestion = didYouMean(key, sorted, *faults_);
     fieldFault(key,
                "unknown field of " + what +

@@ -69,7 +69,7 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
                       " levels; these are not built");
     } else if (children->expectObject("the children (child name -> node)")) {
       for (auto& [name, child] : children->members())
-        buildNode(engine, engine.create(name, &object), child, components, depth + 1);
+        buildNode(engine, engine.create(std::string(name), &object), child, components, depth + 1);
     }
   }
   // After the children, so that a component may refer to them.
@@ -106,12 +106,13 @@ BuiltTemplates buildTemplateFiles(platform::Engine& engine,
   }
   TemplateResolver resolver(sources, faults);
   BuiltTemplates built;
+  ContentFaults found;  // of one template, to be placed where their causes are written
   for (const auto& name : order) {
     built.files.emplace(name, sources.at(name).file);
     const TemplateResolver::Resolved* resolved = resolver.resolve(name);
     if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
-    ContentFaults found;
+    found.clearFindings();
     ContentNode node(resolved->tree(), "", "", found);
     buildTemplateNode(engine, root, node, components);
     templates.emplace(name, &root);
