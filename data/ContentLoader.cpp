@@ -37,16 +37,17 @@ std::string memberList(int count) {
 }
 
 template <class E>
-std::optional<E> readEnum(ContentNode& node, const std::string& key, bool required,
+std::optional<E> readEnum(ContentNode& node, FieldName key, bool required,
                           std::optional<E> (*parse)(std::string_view), const std::string& kinds,
                           const std::string& members) {
-  if (!node.has(key)) {
-    if (required) node.fieldFault(key, "missing: expected one of the " + kinds + ": " + members);
+  if (!node.has(key.text())) {
+    if (required)
+      node.fieldFault(key.text(), "missing: expected one of the " + kinds + ": " + members);
     node.text(key);  // marks the field as known
     return std::nullopt;
   }
   const std::string name = node.text(key);
-  if (!node.json().find(key)->isString()) return std::nullopt;
+  if (!node.json().find(key.text())->isString()) return std::nullopt;
   if (auto value = parse(name)) return value;
   NearestWord nearest(name, node.faults());
   for (std::size_t at = 0; at < members.size();) {
@@ -55,8 +56,8 @@ std::optional<E> readEnum(ContentNode& node, const std::string& key, bool requir
     at = end + 2;
   }
   const std::string suggestion = nearest.phrase();
-  node.fieldFault(key, "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
-                           withChoices(suggestion, kinds + " are: " + members));
+  node.fieldFault(key.text(), "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
+                                  withChoices(suggestion, kinds + " are: " + members));
   return std::nullopt;
 }
 
@@ -241,21 +242,21 @@ class PackReader {
            (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
-  platform::GameObject* templateRef(ContentNode& node, const std::string& key,
+  platform::GameObject* templateRef(ContentNode& node, std::string_view key,
                                     const std::string& name) {
     if (platform::GameObject* found = pack_->templateNamed(name)) return found;
     node.fieldFault(key, noTemplate(name));
     return nullptr;
   }
 
-  platform::GameObject* templateField(ContentNode& node, const std::string& key, bool required) {
-    if (!required && !node.has(key)) return node.text(key), nullptr;
+  platform::GameObject* templateField(ContentNode& node, FieldName key, bool required) {
+    if (!required && !node.has(key.text())) return node.text(key), nullptr;
     const auto name = node.requiredText(key);
-    return name ? templateRef(node, key, *name) : nullptr;
+    return name ? templateRef(node, key.text(), *name) : nullptr;
   }
 
   // An array field of template names.
-  std::vector<platform::GameObject*> templateList(ContentNode& node, const std::string& key) {
+  std::vector<platform::GameObject*> templateList(ContentNode& node, FieldName key) {
     std::vector<platform::GameObject*> out;
     for (auto& element : node.elements(key)) {
       if (!element.json().isString() || element.json().asString().empty()) {

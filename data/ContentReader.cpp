@@ -52,18 +52,10 @@ void ContentFaults::clearFindings() {
   errorPlaces_.clear();
 }
 
-ContentNames::Id ContentNames::idOf(std::string_view name) {
-  Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recent_.size()];
-  if (recent.at == name.data() && !names_.empty() && names_[recent.id] == name) return recent.id;
-  auto it = ids_.find(name);
-  if (it == ids_.end()) {
-    const std::string& kept = names_.emplace_back(name);
-    it = ids_.emplace(kept, static_cast<Id>(names_.size() - 1)).first;
-  }
-  recent = {name.data(), it->second};
-  return it->second;
+std::string_view ContentNames::keep(std::string_view text) {
+  if (auto it = kept_.find(text); it != kept_.end()) return *it;
+  return *kept_.insert(texts_.emplace_back(text)).first;
 }
-
 std::vector<std::string> ContentFaults::messages() const {
   std::vector<std::string> out;
   for (const auto& fault : faults_) out.push_back(fault.text());
@@ -565,26 +557,25 @@ bool ContentNode::expectObject(const std::string& what) const {
 
 bool ContentNode::has(std::string_view key) const { return value_->contains(key); }
 
-void ContentNode::markAsked(std::string_view key) {
-  const ContentNames::Id id = faults_->names().idOf(key);
+void ContentNode::markAsked(FieldName key) {
+  const std::string_view name = key.lasting() ? key.text() : faults_->names().keep(key.text());
   if (listed_ < kListedHere)
-    asked_[listed_++] = id;
+    asked_[listed_++] = name;
   else
-    moreAsked_.push_back(id);
+    moreAsked_.push_back(name);
 }
 
 bool ContentNode::wasRead(std::size_t member) const {
   if (allRead_) return true;
   if (member < kMarkedMembers) return (readMembers_ >> member) & 1;
   const std::string_view key = value_->members()[member].key;
-  const ContentNames& names = faults_->names();
-  const auto same = [&](ContentNames::Id id) { return names.nameOf(id) == key; };
+  const auto same = [&](std::string_view name) { return name == key; };
   return std::any_of(asked_.begin(), asked_.begin() + listed_, same) ||
          std::any_of(moreAsked_.begin(), moreAsked_.end(), same);
 }
 
-const ContentMember* ContentNode::find(std::string_view key) {
-  const std::size_t member = value_->indexOf(key);
+const ContentMember* ContentNode::find(FieldName key) {
+  const std::size_t member = value_->indexOf(key.text());
   const bool found = member < value_->size();
   if (allRead_)
     ;
@@ -604,11 +595,11 @@ void ContentNode::wrongType(std::string_view key, const char* expected) const {
              std::string("expected ") + expected + ", found " + describeJson(*value_->find(key)));
 }
 
-bool ContentNode::boolean(std::string_view key, bool fallback) {
+bool ContentNode::boolean(FieldName key, bool fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isBoolean()) return v->asBoolean();
-  wrongType(key, "true or false");
+  wrongType(key.text(), "true or false");
   return fallback;
 }
 
@@ -626,60 +617,60 @@ std::optional<std::int32_t> wholeNumber(const ContentValue& v) {
 
 }  // namespace
 
-std::int32_t ContentNode::integer(std::string_view key, std::int32_t fallback) {
+std::int32_t ContentNode::integer(FieldName key, std::int32_t fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto whole = wholeNumber(*v)) return *whole;
-  wrongType(key, "a whole number");
+  wrongType(key.text(), "a whole number");
   return fallback;
 }
 
-std::optional<std::int32_t> ContentNode::requiredInteger(std::string_view key) {
+std::optional<std::int32_t> ContentNode::requiredInteger(FieldName key) {
   const ContentValue* v = valueOf(find(key));
   if (!v) {
-    fieldFault(key, "missing: expected a whole number");
+    fieldFault(key.text(), "missing: expected a whole number");
     return std::nullopt;
   }
   if (auto whole = wholeNumber(*v)) return whole;
-  wrongType(key, "a whole number");
+  wrongType(key.text(), "a whole number");
   return std::nullopt;
 }
 
-float ContentNode::number(std::string_view key, float fallback) {
+float ContentNode::number(FieldName key, float fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isNumber()) return v->asFloat();
-  wrongType(key, "a number");
+  wrongType(key.text(), "a number");
   return fallback;
 }
 
-std::string ContentNode::text(std::string_view key, const std::string& fallback) {
+std::string ContentNode::text(FieldName key, const std::string& fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isString()) return std::string(v->asString());
-  wrongType(key, "a string");
+  wrongType(key.text(), "a string");
   return fallback;
 }
 
-std::optional<std::string> ContentNode::requiredText(std::string_view key) {
+std::optional<std::string> ContentNode::requiredText(FieldName key) {
   const ContentValue* v = valueOf(find(key));
   if (!v) {
-    fieldFault(key, "missing: expected a string");
+    fieldFault(key.text(), "missing: expected a string");
     return std::nullopt;
   }
   if (!v->isString() || v->asString().empty()) {
-    wrongType(key, "a string that is not empty");
+    wrongType(key.text(), "a string that is not empty");
     return std::nullopt;
   }
   return std::string(v->asString());
 }
 
-std::vector<std::string> ContentNode::texts(std::string_view key) {
+std::vector<std::string> ContentNode::texts(FieldName key) {
   std::vector<std::string> out;
   const ContentValue* v = valueOf(find(key));
   if (!v) return out;
   if (!v->isArray()) {
-    wrongType(key, "an array of strings");
+    wrongType(key.text(), "an array of strings");
     return out;
   }
   const auto elements = v->elements();
@@ -688,7 +679,7 @@ std::vector<std::string> ContentNode::texts(std::string_view key) {
     if (element.isString())
       out.emplace_back(element.asString());
     else
-      faults_->add(std::string(file_), childPointer(childPointer(pointer(), key), i),
+      faults_->add(std::string(file_), childPointer(childPointer(pointer(), key.text()), i),
                    "expected a string, found " + describeJson(element));
   }
   return out;
@@ -710,33 +701,33 @@ std::optional<std::array<float, 4>> numbers(const ContentValue& v, std::size_t c
 
 }  // namespace
 
-platform::Vec3 ContentNode::vec3(std::string_view key, platform::Vec3 fallback) {
+platform::Vec3 ContentNode::vec3(FieldName key, platform::Vec3 fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 3)) return {(*n)[0], (*n)[1], (*n)[2]};
-  wrongType(key, "an array of 3 numbers");
+  wrongType(key.text(), "an array of 3 numbers");
   return fallback;
 }
 
-platform::Color ContentNode::color(std::string_view key, platform::Color fallback) {
+platform::Color ContentNode::color(FieldName key, platform::Color fallback) {
   const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 4)) return {(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
-  wrongType(key, "an array of 4 numbers from 0 to 1 (r, g, b, a)");
+  wrongType(key.text(), "an array of 4 numbers from 0 to 1 (r, g, b, a)");
   return fallback;
 }
 
-std::optional<ContentNode> ContentNode::field(std::string_view key) {
+std::optional<ContentNode> ContentNode::field(FieldName key) {
   const ContentMember* member = find(key);
   if (!member) return std::nullopt;
   return ContentNode(member->value, *this, Step::Key, member->key, 0);
 }
 
-std::vector<ContentNode> ContentNode::elements(std::string_view key) {
+std::vector<ContentNode> ContentNode::elements(FieldName key) {
   const ContentMember* member = find(key);
   if (!member) return {};
   if (!member->value.isArray()) {
-    wrongType(key, "an array");
+    wrongType(key.text(), "an array");
     return {};
   }
   std::vector<ContentNode> out;
@@ -779,9 +770,8 @@ void ContentNode::rejectUnknownFields(const std::string& what) const {
   std::vector<std::string_view> sorted;
   for (std::size_t i = 0; i < members.size() && i < kMarkedMembers; ++i)
     if ((readMembers_ >> i) & 1) sorted.push_back(members[i].key);
-  const ContentNames& names = faults_->names();
-  for (std::size_t i = 0; i < listed_; ++i) sorted.push_back(names.nameOf(asked_[i]));
-  for (const ContentNames::Id id : moreAsked_) sorted.push_back(names.nameOf(id));
+  sorted.insert(sorted.end(), asked_.begin(), asked_.begin() + listed_);
+  sorted.insert(sorted.end(), moreAsked_.begin(), moreAsked_.end());
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::string known;

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -28,27 +28,35 @@ namespace data {
 // need fewer than 20 levels).
 inline constexpr std::size_t kMaxJsonDepth = 128;
 
-// The field names that nodes were asked for and the files and places of root nodes, each
-// kept once for the whole read, so that a node refers to them by a small number instead of
-// holding copies. An asker's string may be gone by the time a node lists what it was asked.
+// Texts kept once for a whole read (the files and places of root nodes, field names that are
+// not literals), so that nodes refer to them without holding copies of their own.
 class ContentNames {
  public:
-  using Id = std::uint32_t;
-  Id idOf(std::string_view name);
-  std::string_view nameOf(Id id) const { return names_[id]; }
-  // The name's own kept copy, which lives as long as these names.
-  std::string_view keep(std::string_view name) { return nameOf(idOf(name)); }
+  // The text's kept copy, which lives as long as these names.
+  std::string_view keep(std::string_view text);
 
  private:
-  std::deque<std::string> names_;  // never move
-  std::unordered_map<std::string_view, Id> ids_;
-  // The last name asked from each of a few places in memory: a field name is most often a
-  // literal, asked again and again from the same place.
-  struct Recent {
-    const char* at = nullptr;
-    Id id = 0;
-  };
-  std::array<Recent, 64> recent_{};
+  std::deque<std::string> texts_;  // never move
+  std::unordered_set<std::string_view> kept_;
+};
+
+// A field name a reader asks a node for. A literal lasts, and the node lists it as it is; any
+// other text may be gone by the time the node lists what it was asked, so it is kept.
+class FieldName {
+ public:
+  template <std::size_t N>
+  consteval FieldName(const char (&literal)[N]) : text_(literal, N - 1), lasting_(true) {}
+  template <class Text>
+  requires(std::is_convertible_v<const Text&, std::string_view> && !std::is_array_v<Text>)
+      FieldName(const Text& text)
+      : text_(text) {}
+
+  std::string_view text() const { return text_; }
+  bool lasting() const { return lasting_; }
+
+ private:
+  std::string_view text_;
+  bool lasting_ = false;
 };
 
 // The findings gathered while reading and checking a pack, in the order found. Every reading
@@ -72,7 +80,7 @@ class ContentFaults {
   // Comparisons left for "did you mean" suggestions in this run: they cost a little each, and
   // a pack with thousands of misspellings gets suggestions for the first ones only.
   std::size_t& suggestionBudget() { return suggestionBudget_; }
-  // Names kept for the nodes read with these faults.
+  // Texts kept for the nodes read with these faults.
   ContentNames& names() { return names_; }
   // Forgets the findings (the names stay), for reading another part on its own.
   void clearFindings();
@@ -179,22 +187,22 @@ class ContentNode {
   bool expectObject(const std::string& what) const;
   bool has(std::string_view key) const;
 
-  bool boolean(std::string_view key, bool fallback);
-  std::int32_t integer(std::string_view key, std::int32_t fallback);
+  bool boolean(FieldName key, bool fallback);
+  std::int32_t integer(FieldName key, std::int32_t fallback);
   // A whole number that must be given; nullopt (and a fault) when absent or wrong.
-  std::optional<std::int32_t> requiredInteger(std::string_view key);
-  float number(std::string_view key, float fallback);
-  std::string text(std::string_view key, const std::string& fallback = {});
+  std::optional<std::int32_t> requiredInteger(FieldName key);
+  float number(FieldName key, float fallback);
+  std::string text(FieldName key, const std::string& fallback = {});
   // A non-empty text that must be given.
-  std::optional<std::string> requiredText(std::string_view key);
-  std::vector<std::string> texts(std::string_view key);
-  platform::Vec3 vec3(std::string_view key, platform::Vec3 fallback);
-  platform::Color color(std::string_view key, platform::Color fallback);
+  std::optional<std::string> requiredText(FieldName key);
+  std::vector<std::string> texts(FieldName key);
+  platform::Vec3 vec3(FieldName key, platform::Vec3 fallback);
+  platform::Color color(FieldName key, platform::Color fallback);
 
   // The field as a node of its own (marked known), if present.
-  std::optional<ContentNode> field(std::string_view key);
+  std::optional<ContentNode> field(FieldName key);
   // The field's elements, when it is an array (else a fault and none).
-  std::vector<ContentNode> elements(std::string_view key);
+  std::vector<ContentNode> elements(FieldName key);
   // This value's elements, when it is an array.
   std::vector<ContentNode> elements();
   // This value's members (name, node) in file order, when it is an object. The names are
@@ -212,9 +220,9 @@ class ContentNode {
   ContentNode(const ContentValue& value, const ContentNode& parent, Step step, std::string_view key,
               std::size_t index);
   // The member of that name, marked asked, or null.
-  const ContentMember* find(std::string_view key);
+  const ContentMember* find(FieldName key);
   static const ContentValue* valueOf(const ContentMember* member);
-  void markAsked(std::string_view key);
+  void markAsked(FieldName key);
   bool wasRead(std::size_t member) const;
   void wrongType(std::string_view key, const char* expected) const;
   void appendPlace(std::string& pointer) const;
@@ -233,11 +241,11 @@ class ContentNode {
   // The members asked for are marked by their place; names asked that are not marked (absent
   // ones, and those past the first 64 members) are listed, the first few in the node.
   static constexpr std::size_t kMarkedMembers = 64;
-  static constexpr std::size_t kListedHere = 10;
+  static constexpr std::size_t kListedHere = 8;
   std::uint64_t readMembers_ = 0;
   std::uint8_t listed_ = 0;
-  std::array<ContentNames::Id, kListedHere> asked_{};
-  std::vector<ContentNames::Id> moreAsked_;
+  std::array<std::string_view, kListedHere> asked_{};
+  std::vector<std::string_view> moreAsked_;
 };
 
 }  // namespace data
