@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data/ContentPack.h"
@@ -69,7 +71,10 @@ class Checker {
  public:
   Checker(const ContentPack& pack, const ContentSources& sources, const ContentRules& rules,
           ContentFaults& faults)
-      : pack_(pack), sources_(sources), rules_(rules), faults_(faults) {}
+      : pack_(pack), sources_(sources), rules_(rules), faults_(faults) {
+    texts_.reserve(pack.texts.size());
+    for (const auto& [k, text] : pack.texts) texts_.emplace(k, &text);
+  }
 
   void run() {
     checkScreenKeys();
@@ -87,33 +92,48 @@ class Checker {
     return faults_.hasErrorWithin(file, pointer);
   }
 
-  // A key a file uses at pointer must be in the table; an empty key shows nothing and passes.
-  void key(const std::string& file, const std::string& pointer, const std::string& k) {
-    if (k.empty()) return;
+  // The text of a key of the table, or null.
+  const std::string* textOf(std::string_view k) const {
+    const auto it = texts_.find(k);
+    return it == texts_.end() ? nullptr : it->second;
+  }
+
+  // A key a file uses at a place (made by pointer() only for a finding) must be in the table;
+  // an empty key shows nothing and passes. Returns its text, if any.
+  template <class Pointer>
+  const std::string* keyAt(const std::string& file, Pointer&& pointer, const std::string& k) {
+    if (k.empty()) return nullptr;
     usedKeys_.insert(k);
-    if (!readable(kTextsFile) || pack_.texts.count(k)) return;
-    faults_.add(file, pointer,
+    const std::string* text = textOf(k);
+    if (!readable(kTextsFile) || text) return text;
+    faults_.add(file, pointer(),
                 "the localization key \"" + k + "\" is not in " + kTextsFile +
                     didYouMean(k, pack_.texts, faults_, ItsKey()));
+    return nullptr;
+  }
+  const std::string* key(const std::string& file, const std::string& pointer,
+                         const std::string& k) {
+    return keyAt(
+        file, [&] { return pointer; }, k);
   }
 
   // A key whose text a phone shows in a line of limited room.
-  void shortText(const std::string& file, const std::string& pointer, const std::string& k,
+  template <class Pointer>
+  void shortText(const std::string& file, Pointer&& pointer, const std::string& k,
                  std::size_t limit, const char* what) {
-    key(file, pointer, k);
-    auto it = pack_.texts.find(k);
-    if (it == pack_.texts.end() || letters(it->second) <= limit) return;
-    faults_.warn(file, pointer,
-                 std::string("the text of ") + what + " has " +
-                     std::to_string(letters(it->second)) + " letters, more than the " +
-                     std::to_string(limit) + " a phone screen fits: \"" + it->second + "\"");
+    const std::string* text = k.empty() ? textOf(k) : keyAt(file, pointer, k);
+    if (!text || letters(*text) <= limit) return;
+    faults_.warn(file, pointer(),
+                 std::string("the text of ") + what + " has " + std::to_string(letters(*text)) +
+                     " letters, more than the " + std::to_string(limit) +
+                     " a phone screen fits: \"" + *text + "\"");
   }
 
   void checkScreenKeys() {
     for (const char* k : kScreenKeys) usedKeys_.insert(k);
     if (!readable(kTextsFile)) return;
     for (const char* k : kScreenKeys)
-      if (!pack_.texts.count(k))
+      if (!textOf(k))
         faults_.add(kTextsFile, "",
                     "the key \"" + std::string(k) + "\", which a screen shows, is missing");
     for (const char* k : kNumberKeys) {
@@ -161,11 +181,11 @@ class Checker {
   void checkOptionTexts(const std::string& file, const std::string& at, const StopPoint& stop,
                         bool textButtons) {
     for (std::size_t i = 0; i < stop.Options.size(); ++i) {
-      const std::string title = childPointer(childPointer(at, "Options"), i) + "/Title";
+      const auto title = [&] { return childPointer(childPointer(at, "Options"), i) + "/Title"; };
       if (textButtons)
         shortText(file, title, stop.Options[i].Title, kOptionLetters, "an option");
       else
-        key(file, title, stop.Options[i].Title);
+        keyAt(file, title, stop.Options[i].Title);
     }
   }
 
@@ -200,15 +220,17 @@ class Checker {
   void checkStop(const std::string& file, const std::string& at, const StopPoint& stop) {
     const StopType kind = stop.StopType;
     const bool titled = kind != StopType::FireQuestion && Helpers::isQuestionKind(kind);
+    const auto title = [&] { return at + "/QuestionTitle"; };
     if (titled)
-      shortText(file, at + "/QuestionTitle", stop.QuestionTitle, kTitleLetters, "a question");
+      shortText(file, title, stop.QuestionTitle, kTitleLetters, "a question");
     else
-      key(file, at + "/QuestionTitle", stop.QuestionTitle);
+      keyAt(file, title, stop.QuestionTitle);
     checkOptionTexts(file, at, stop, !showsPictureOptions(kind));
     for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i) {
       const std::string q = childPointer(at + "/SkipByQuestions", i);
-      shortText(file, q + "/QuestionTitle", stop.SkipByQuestions[i].QuestionTitle, kTitleLetters,
-                "a question");
+      shortText(
+          file, [&] { return q + "/QuestionTitle"; }, stop.SkipByQuestions[i].QuestionTitle,
+          kTitleLetters, "a question");
       checkOptionTexts(file, q, stop.SkipByQuestions[i], true);
     }
     if (scoresApply(kind)) checkNegativeScores(file, at, stop);
@@ -544,7 +566,8 @@ class Checker {
   const ContentSources& sources_;
   const ContentRules& rules_;
   ContentFaults& faults_;
-  std::unordered_set<std::string> usedKeys_;
+  std::unordered_map<std::string_view, const std::string*> texts_;  // the table, by key
+  std::unordered_set<std::string_view> usedKeys_;  // of the pack's records, or literals
   std::unordered_set<const platform::GameObject*> usedTemplates_;
   std::map<const Chapter*, std::int64_t> stepsOf_;
   std::size_t longestLine_ = 0;

@@ -218,6 +218,8 @@ class PackReader {
     auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
     sources_.templateFiles = std::move(built.files);
     sources_.extendedTemplates = std::move(built.extended);
+    templatesByName_.reserve(pack_->templates.size());
+    for (const auto& [name, object] : pack_->templates) templatesByName_.emplace(name, object);
     unreadableTemplatesNote_ = unreadableTemplates();
   }
 
@@ -242,9 +244,14 @@ class PackReader {
            (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
+  platform::GameObject* templateNamed(std::string_view name) const {
+    const auto it = templatesByName_.find(name);
+    return it == templatesByName_.end() ? nullptr : it->second;
+  }
+
   platform::GameObject* templateRef(ContentNode& node, std::string_view key,
                                     const std::string& name) {
-    if (platform::GameObject* found = pack_->templateNamed(name)) return found;
+    if (platform::GameObject* found = templateNamed(name)) return found;
     node.fieldFault(key, noTemplate(name));
     return nullptr;
   }
@@ -263,11 +270,11 @@ class PackReader {
         element.fault("expected a template name, found " + describeJson(element.json()));
         continue;
       }
-      const std::string name(element.json().asString());
-      if (platform::GameObject* found = pack_->templateNamed(name))
+      const std::string_view name = element.json().asString();
+      if (platform::GameObject* found = templateNamed(name))
         out.push_back(found);
       else
-        element.fault(noTemplate(name));
+        element.fault(noTemplate(std::string(name)));
     }
     return out;
   }
@@ -517,6 +524,7 @@ class PackReader {
   // The records read so far by name, so that looking names up stays linear in the pack.
   std::unordered_map<std::string, const CharacterItem*> itemsByName_;
   std::unordered_map<std::string, const Chapter*> chaptersByName_;
+  std::unordered_map<std::string_view, platform::GameObject*> templatesByName_;
   std::unique_ptr<ContentPack> pack_;
 };
 

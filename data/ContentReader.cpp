@@ -143,8 +143,12 @@ class LineCounter {
   explicit LineCounter(std::string_view text) : text_(text) {}
 
   std::size_t lineOf(std::size_t offset) {
-    for (; counted_ < offset && counted_ < text_.size(); ++counted_)
-      if (text_[counted_] == '\n') ++line_;
+    const std::size_t upTo = std::min(offset, text_.size());
+    if (counted_ < upTo) {
+      line_ += static_cast<std::size_t>(
+          std::count(text_.begin() + counted_, text_.begin() + upTo, '\n'));
+      counted_ = upTo;
+    }
     return line_;
   }
 
@@ -354,7 +358,7 @@ struct TrackedChars {
 // Notes the line where each wanted pointer's value begins, as JsonScanner reads the text.
 class PointerLocator {
  public:
-  PointerLocator(std::string_view text, const std::set<std::string>& wanted,
+  PointerLocator(std::string_view text, const std::unordered_set<std::string>& wanted,
                  std::map<std::string, std::size_t>& lines)
       : text_(text), lines_(text), wanted_(wanted), found_(lines) {}
 
@@ -362,6 +366,8 @@ class PointerLocator {
   bool string(std::string_view, bool, const char* at) { return value(at), true; }
   bool openObject(const char* at) { return open(false, at); }
   bool openArray(const char* at) { return open(true, at); }
+  // Nothing in a container that is not wanted can be.
+  bool skipsContents() const { return !frames_.back().wanted; }
   bool closeObject() { return close(); }
   bool closeArray() { return close(); }
   bool key(std::string_view raw, bool escaped) {
@@ -414,7 +420,7 @@ class PointerLocator {
 
   std::string_view text_;
   LineCounter lines_;
-  const std::set<std::string>& wanted_;
+  const std::unordered_set<std::string>& wanted_;
   std::map<std::string, std::size_t>& found_;
   std::vector<Frame> frames_;
   std::string pointer_;
@@ -436,7 +442,7 @@ std::optional<ContentDocument> parseContentFile(std::string& text, const std::st
 
 std::map<std::string, std::size_t> linesOf(std::string_view text,
                                            const std::set<std::string>& pointers) {
-  std::set<std::string> wanted;
+  std::unordered_set<std::string> wanted;
   for (std::string pointer : pointers)
     while (wanted.insert(pointer).second && !pointer.empty()) pointer.erase(pointer.rfind('/'));
   std::map<std::string, std::size_t> found;

@@ -4,7 +4,8 @@
 // and tells a handler what it finds, with where each value starts. It never says what is
 // wrong: text it refuses is read again by the slower reader that explains (ContentReader.h).
 //
-// The handler answers false to stop:
+// The handler answers false to stop; one that has bool skipsContents() is asked after each
+// open whether to go past what the container holds, unread:
 //   bool scalar(const ContentValue& value, const char* at);   null, true, false, numbers
 //   bool string(std::string_view raw, bool escaped, const char* at);
 //   bool key(std::string_view raw, bool escaped);
@@ -95,7 +96,10 @@ class JsonScanner {
         const char bracket = *at_++;
         open_.push_back(bracket);
         first_ = true;
-        return bracket == '{' ? handler_.openObject(start) : handler_.openArray(start);
+        const bool taken = bracket == '{' ? handler_.openObject(start) : handler_.openArray(start);
+        if constexpr (requires { handler_.skipsContents(); })
+          if (taken && handler_.skipsContents()) return skipContents();
+        return taken;
       }
       case '"': {
         std::string_view raw;
@@ -111,6 +115,32 @@ class JsonScanner {
       default:
         return number(start);
     }
+  }
+
+  // Goes past the contents of the container just opened and its close, unchecked: a handler
+  // may skip parts it has no use for in a text already read once (and is told of the close
+  // only). False at the end of the text.
+  bool skipContents() {
+    for (std::size_t depth = 1; depth > 0;) {
+      if (at_ == end_) return false;
+      const char c = *at_++;
+      if (c == '"') {
+        for (;;) {
+          if (at_ == end_) return false;
+          const char inString = *at_++;
+          if (inString == '"') break;
+          if (inString == '\\' && at_ != end_) ++at_;
+        }
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (c == '}' || c == ']') {
+        --depth;
+      }
+    }
+    const bool object = open_.back() == '{';
+    open_.pop_back();
+    first_ = false;
+    return object ? handler_.closeObject() : handler_.closeArray();
   }
 
   bool literal(std::string_view word) {

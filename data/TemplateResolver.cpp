@@ -38,7 +38,11 @@ TemplateResolver::TemplateResolver(
     const std::map<std::string, TemplateSource, std::less<>>& sources, ContentFaults& faults)
     : sources_(sources), faults_(&faults), maxObjects_(kMaxTemplateObjects) {
   std::size_t written = 0;
-  for (const auto& [name, source] : sources) written += countObjects(*source.node);
+  written_.reserve(sources.size());
+  for (const auto& [name, source] : sources) {
+    const Written& measured = written_.emplace(source.node, measure(*source.node)).first->second;
+    written += measured.objects;
+  }
   maxObjects_ = std::max(maxObjects_, kMaxTemplateGrowth * written);
 }
 
@@ -48,11 +52,14 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   if (source == sources_.end()) return nullptr;
   auto resolved = std::make_unique<Resolved>();
   resolved->objectsBefore = objects_;
-  if (const ContentValue* written = source->second.node; extendsAnything(*written))
+  const ContentValue* node = source->second.node;
+  if (const Written& written = written_.at(node); written.extends) {
     resolved->node = resolveSource(name, *resolved);
-  else
-    resolved->plain = written;
-  resolved->objects = countObjects(resolved->tree());
+    resolved->objects = countObjects(resolved->node);
+  } else {
+    resolved->plain = node;
+    resolved->objects = written.objects;
+  }
   if (objects_ + resolved->objects > maxObjects_) {
     const TemplateSource& source = sources_.at(name);
     faults_->add(source.file, childPointer("", name),
@@ -357,13 +364,24 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentValue& ext
   return resolved;
 }
 
-bool TemplateResolver::extendsAnything(const ContentValue& node) {
-  if (node.contains("extends")) return true;
-  const ContentValue* children = node.find("children");
-  if (!children) return false;
-  const auto members = children->members();
-  return std::any_of(members.begin(), members.end(),
-                     [](const ContentMember& child) { return extendsAnything(child.value); });
+TemplateResolver::Written TemplateResolver::measure(const ContentValue& node) {
+  Written written;
+  std::vector<const ContentValue*> stack{&node};
+  while (!stack.empty()) {
+    const ContentValue* next = stack.back();
+    stack.pop_back();
+    ++written.objects;
+    const ContentValue* children = nullptr;
+    for (const ContentMember& member : next->members()) {
+      if (member.key == "children" && !children)
+        children = &member.value;
+      else if (member.key == "extends")
+        written.extends = true;
+    }
+    if (!children) continue;
+    for (const ContentMember& child : children->members()) stack.push_back(&child.value);
+  }
+  return written;
 }
 
 std::size_t TemplateResolver::countObjects(const ContentValue& node) {
