@@ -281,7 +281,7 @@ class PackReader {
 
   void readTexts(ContentNode& root) {
     if (!root.expectObject("the string table (key -> text)")) return;
-    for (auto& [key, text] : root.members()) {
+    root.visitMembers([&](std::string_view key, ContentNode& text) {
       if (text.json().isString()) {
         pack_->texts[std::string(key)] = text.json().asString();
       } else if (text.json().isObject()) {  // a counted text: its plural forms
@@ -295,7 +295,7 @@ class PackReader {
             "\"one\" and \"other\"), found " +
             describeJson(text.json()));
       }
-    }
+    });
   }
 
   void readItems(ContentNode& root) {

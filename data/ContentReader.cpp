@@ -753,16 +753,10 @@ std::vector<ContentNode> ContentNode::elements() {
   return out;
 }
 
-std::vector<std::pair<std::string_view, ContentNode>> ContentNode::members() {
-  std::vector<std::pair<std::string_view, ContentNode>> out;
-  if (!value_->isObject()) return out;
+void ContentNode::markAllRead() {
   allRead_ = true;
   listed_ = 0;
   moreAsked_.clear();
-  out.reserve(value_->size());
-  for (const ContentMember& member : value_->members())
-    out.emplace_back(member.key, ContentNode(member.value, *this, Step::Key, member.key, 0));
-  return out;
 }
 
 void ContentNode::rejectUnknownFields(const std::string& what) const {

@@ -205,9 +205,17 @@ class ContentNode {
   std::vector<ContentNode> elements(FieldName key);
   // This value's elements, when it is an array.
   std::vector<ContentNode> elements();
-  // This value's members (name, node) in file order, when it is an object. The names are
-  // the document's own, and live as long as it.
-  std::vector<std::pair<std::string_view, ContentNode>> members();
+  // Calls visit(name, node) for each of this value's members in file order, when it is an
+  // object. The names are the document's own, and live as long as it.
+  template <class Visit>
+  void visitMembers(Visit&& visit) {
+    if (!value_->isObject()) return;
+    markAllRead();
+    for (const ContentMember& member : value_->members()) {
+      ContentNode node(member.value, *this, Step::Key, member.key, 0);
+      visit(member.key, node);
+    }
+  }
 
   // Reports every field that no reader asked for, listing the known ones; what names the
   // thing ("a stop point").
@@ -221,6 +229,7 @@ class ContentNode {
               std::size_t index);
   // The member of that name, marked asked, or null.
   const ContentMember* find(FieldName key);
+  void markAllRead();
   static const ContentValue* valueOf(const ContentMember* member);
   void markAsked(FieldName key);
   bool wasRead(std::size_t member) const;

@@ -68,8 +68,9 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
       children->fault("children nested deeper than " + std::to_string(kMaxTemplateDepth) +
                       " levels; these are not built");
     } else if (children->expectObject("the children (child name -> node)")) {
-      for (auto& [name, child] : children->members())
+      children->visitMembers([&](std::string_view name, ContentNode& child) {
         buildNode(engine, engine.create(std::string(name), &object), child, components, depth + 1);
+      });
     }
   }
   // After the children, so that a component may refer to them.
