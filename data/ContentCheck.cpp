@@ -72,8 +72,12 @@ class Checker {
   Checker(const ContentPack& pack, const ContentSources& sources, const ContentRules& rules,
           ContentFaults& faults)
       : pack_(pack), sources_(sources), rules_(rules), faults_(faults) {
-    texts_.reserve(pack.texts.size());
-    for (const auto& [k, text] : pack.texts) texts_.emplace(k, &text);
+    table_.reserve(pack.texts.size());
+    indexOf_.reserve(pack.texts.size());
+    for (const auto& [k, text] : pack.texts) {
+      indexOf_.emplace(k, table_.size());
+      table_.push_back({k, &text});
+    }
   }
 
   void run() {
@@ -94,8 +98,17 @@ class Checker {
 
   // The text of a key of the table, or null.
   const std::string* textOf(std::string_view k) const {
-    const auto it = texts_.find(k);
-    return it == texts_.end() ? nullptr : it->second;
+    const auto it = indexOf_.find(k);
+    return it == indexOf_.end() ? nullptr : table_[it->second].text;
+  }
+
+  // Marks a key as shown (only a key of the table can be unused); returns its text, if any.
+  const std::string* use(std::string_view k) {
+    const auto it = indexOf_.find(k);
+    if (it == indexOf_.end()) return nullptr;
+    Text& entry = table_[it->second];
+    entry.used = true;
+    return entry.text;
   }
 
   // A key a file uses at a place (made by pointer() only for a finding) must be in the table;
@@ -103,8 +116,7 @@ class Checker {
   template <class Pointer>
   const std::string* keyAt(const std::string& file, Pointer&& pointer, const std::string& k) {
     if (k.empty()) return nullptr;
-    usedKeys_.insert(k);
-    const std::string* text = textOf(k);
+    const std::string* text = use(k);
     if (!readable(kTextsFile) || text) return text;
     faults_.add(file, pointer(),
                 "the localization key \"" + k + "\" is not in " + kTextsFile +
@@ -130,7 +142,7 @@ class Checker {
   }
 
   void checkScreenKeys() {
-    for (const char* k : kScreenKeys) usedKeys_.insert(k);
+    for (const char* k : kScreenKeys) use(k);
     if (!readable(kTextsFile)) return;
     for (const char* k : kScreenKeys)
       if (!textOf(k))
@@ -173,7 +185,7 @@ class Checker {
       const std::string at = childPointer("", i);
       usedTemplates_.insert(item.ObjectForMale);
       usedTemplates_.insert(item.ObjectForFemale);
-      usedKeys_.insert(item.ItemName);
+      use(item.ItemName);
       if (!misread(kItems, at)) key(kItems, at + "/ItemName", item.ItemName);
     }
   }
@@ -211,9 +223,9 @@ class Checker {
 
   // What a stop point that is not checked (it was misread) names still counts as used.
   void useNamesOf(const StopPoint& stop) {
-    usedKeys_.insert(stop.QuestionTitle);
+    use(stop.QuestionTitle);
     usedTemplates_.insert(stop.Object);
-    for (const auto& option : stop.Options) usedKeys_.insert(option.Title);
+    for (const auto& option : stop.Options) use(option.Title);
     for (const auto& question : stop.SkipByQuestions) useNamesOf(question);
   }
 
@@ -348,7 +360,7 @@ class Checker {
 
   void checkChapter(const Chapter& chapter) {
     const std::string file = "chapters/" + chapter.AssetName + ".json";
-    usedKeys_.insert(chapter.LevelTitle);
+    use(chapter.LevelTitle);
     if (!misread(file, "/LevelTitle")) key(file, "/LevelTitle", chapter.LevelTitle);
     for (auto* list : {&chapter.Blocks, &chapter.Ghosts})
       usedTemplates_.insert(list->begin(), list->end());
@@ -427,7 +439,7 @@ class Checker {
   void checkCatalog() {
     if (!readable(kCatalog)) return;
     for (const auto& [field, k] : pack_.catalog.awardKeys()) {
-      usedKeys_.insert(*k);
+      use(*k);
       if (!misread(kCatalog, childPointer("", field))) key(kCatalog, childPointer("", field), *k);
     }
     const auto& c = pack_.catalog;
@@ -547,17 +559,23 @@ class Checker {
           faults_.warn("chapters/" + chapter.AssetName + ".json", "",
                        "no level list of catalog.json names this chapter, so it is never played");
     }
+    // The three are sorted alike: walked side by side.
+    auto built = pack_.templates.begin();
+    auto extended = sources_.extendedTemplates.begin();
     for (const auto& [name, file] : sources_.templateFiles) {
-      const auto* object = pack_.templateNamed(name);
-      if (object && !usedTemplates_.count(object) && !sources_.extendedTemplates.count(name))
+      while (built != pack_.templates.end() && built->first < name) ++built;
+      while (extended != sources_.extendedTemplates.end() && *extended < name) ++extended;
+      const bool isBuilt = built != pack_.templates.end() && built->first == name;
+      const bool isExtended = extended != sources_.extendedTemplates.end() && *extended == name;
+      if (isBuilt && !usedTemplates_.count(built->second) && !isExtended)
         faults_.warn(file, childPointer("", name),
                      "nothing uses this template: no chapter, item, character list or other "
                      "template names it");
     }
     if (!readable(kTextsFile)) return;
-    for (const auto& [k, text] : pack_.texts)
-      if (!usedKeys_.count(k))
-        faults_.warn(kTextsFile, childPointer("", k),
+    for (const Text& entry : table_)
+      if (!entry.used)
+        faults_.warn(kTextsFile, childPointer("", entry.key),
                      "nothing shows this text: no chapter, item, catalog field or screen uses "
                      "the key");
   }
@@ -566,8 +584,14 @@ class Checker {
   const ContentSources& sources_;
   const ContentRules& rules_;
   ContentFaults& faults_;
-  std::unordered_map<std::string_view, const std::string*> texts_;  // the table, by key
-  std::unordered_set<std::string_view> usedKeys_;  // of the pack's records, or literals
+  // The string table in its order, with whether anything shows each text.
+  struct Text {
+    std::string_view key;
+    const std::string* text;
+    bool used = false;
+  };
+  std::vector<Text> table_;
+  std::unordered_map<std::string_view, std::size_t> indexOf_;  // in table_
   std::unordered_set<const platform::GameObject*> usedTemplates_;
   std::map<const Chapter*, std::int64_t> stepsOf_;
   std::size_t longestLine_ = 0;

@@ -104,7 +104,7 @@ class PackReader {
 
  private:
   ContentReport finish() {
-    std::vector<ContentFault> faults = faults_.all();
+    std::vector<ContentFault> faults = faults_.takeFindings();
     std::stable_sort(faults.begin(), faults.end(),
                      [](const ContentFault& a, const ContentFault& b) { return a.file < b.file; });
     locateLines(faults);
@@ -281,14 +281,18 @@ class PackReader {
 
   void readTexts(ContentNode& root) {
     if (!root.expectObject("the string table (key -> text)")) return;
+    // Keys are unique (a key given twice is a fault, and the first is kept): sorted first,
+    // they go into the table in its own order, each in one step.
+    std::vector<std::pair<std::string_view, std::string_view>> texts;
+    texts.reserve(root.json().size());
     root.visitMembers([&](std::string_view key, ContentNode& text) {
       if (text.json().isString()) {
-        pack_->texts[std::string(key)] = text.json().asString();
+        texts.emplace_back(key, text.json().asString());
       } else if (text.json().isObject()) {  // a counted text: its plural forms
         const auto one = text.requiredText("one");
         const auto other = text.requiredText("other");
         text.rejectUnknownFields("a counted text (its plural forms)");
-        if (one && other) pack_->texts[std::string(key)] = *other;
+        if (one && other) texts.emplace_back(key, text.json().find("other")->asString());
       } else {
         text.fault(
             "expected the text of the key (a string, or an object of its plural forms "
@@ -296,6 +300,9 @@ class PackReader {
             describeJson(text.json()));
       }
     });
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, text] : texts) pack_->texts.emplace_hint(pack_->texts.end(), key, text);
   }
 
   void readItems(ContentNode& root) {

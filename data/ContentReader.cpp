@@ -45,8 +45,13 @@ bool ContentFaults::hasErrorWithin(const std::string& file, const std::string& p
   return errors_ > 0 && errorPlaces_.count(placeKey(file, pointer)) != 0;
 }
 
+std::vector<ContentFault> ContentFaults::takeFindings() {
+  std::vector<ContentFault> taken = std::move(faults_);
+  clearFindings();
+  return taken;
+}
+
 void ContentFaults::clearFindings() {
-  if (faults_.empty()) return;
   faults_.clear();
   errors_ = 0;
   errorPlaces_.clear();

@@ -84,6 +84,8 @@ class ContentFaults {
   ContentNames& names() { return names_; }
   // Forgets the findings (the names stay), for reading another part on its own.
   void clearFindings();
+  // Hands the findings over, and forgets them.
+  std::vector<ContentFault> takeFindings();
 
  private:
   std::vector<ContentFault> faults_;

@@ -58,7 +58,9 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
   if (!node.expectObject("an object node")) return;
   auto& transform = object.transform();
   transform.setLocalPosition(node.vec3("position", transform.localPosition()));
-  transform.setLocalEulerAngles(node.vec3("rotation", {0, 0, 0}));
+  // An object starts unturned, which is what no turn at all comes to.
+  if (const platform::Vec3 turn = node.vec3("rotation", {0, 0, 0}); turn != platform::Vec3(0))
+    transform.setLocalEulerAngles(turn);
   transform.setLocalScale(node.vec3("scale", transform.localScale()));
   object.setLayer(node.integer("layer", object.layer()));
   object.setTag(node.text("tag"));

@@ -93,12 +93,22 @@ const ContentValue* ContentValue::find(std::string_view key) const {
   return at == size() ? nullptr : &members_[at].value;
 }
 
+namespace {
+
+// Keys are short: compared here letter by letter, which beats calling memcmp for each.
+bool sameLetters(const char* a, const char* b, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 std::size_t ContentValue::indexOf(std::string_view key) const {
   const auto all = members();
-  // Most keys differ in length or in their first letter: those are told apart without memcmp.
+  // Most keys differ in length: those are told apart without reading their letters.
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].key.size() == key.size() && (key.empty() || all[i].key[0] == key[0]) &&
-        all[i].key == key)
+    if (all[i].key.size() == key.size() && sameLetters(all[i].key.data(), key.data(), key.size()))
       return i;
   return all.size();
 }
