@@ -1,5 +1,6 @@
 #include "data/ContentTemplates.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -110,20 +111,27 @@ BuiltTemplates buildTemplateFiles(platform::Engine& engine,
   TemplateResolver resolver(sources, faults);
   BuiltTemplates built;
   ContentFaults found;  // of one template, to be placed where their causes are written
+  std::vector<std::pair<std::string_view, platform::GameObject*>> roots;  // in file order
+  roots.reserve(order.size());
   for (const auto& name : order) {
-    built.files.emplace(name, sources.at(name).file);
     const TemplateResolver::Resolved* resolved = resolver.resolve(name);
     if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
     found.clearFindings();
     ContentNode node(resolved->tree(), "", "", found);
     buildTemplateNode(engine, root, node, components);
-    templates.emplace(name, &root);
+    roots.emplace_back(name, &root);
     if (found.empty()) continue;
     const TemplateResolver::Origins origins = resolver.originsOf(name);
     for (ContentFault fault : found.all())
       if (TemplateResolver::locate(origins, fault)) faults.append(std::move(fault));
   }
+  // The maps by name are filled in their own order, each entry in one step.
+  for (const auto& [name, source] : sources)
+    built.files.emplace_hint(built.files.end(), name, source.file);
+  std::sort(roots.begin(), roots.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [name, root] : roots) templates.emplace_hint(templates.end(), name, root);
   built.extended = resolver.extended();
   return built;
 }

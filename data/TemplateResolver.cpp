@@ -47,9 +47,12 @@ TemplateResolver::TemplateResolver(
 }
 
 const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& name) {
-  if (auto it = resolved_.find(name); it != resolved_.end()) return it->second.get();
   auto source = sources_.find(name);
   if (source == sources_.end()) return nullptr;
+  // A template's entry is made before it is resolved, and filled after: no template being
+  // resolved is asked for again (base() stops a loop first).
+  const auto [slot, added] = resolved_.try_emplace(name);
+  if (!added) return slot->second.get();
   auto resolved = std::make_unique<Resolved>();
   resolved->objectsBefore = objects_;
   const ContentValue* node = source->second.node;
@@ -70,7 +73,7 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   } else {
     objects_ += resolved->objects;
   }
-  return (resolved_[name] = std::move(resolved)).get();
+  return (slot->second = std::move(resolved)).get();
 }
 
 ContentValue TemplateResolver::resolveSource(const std::string& name, Resolved& into) {
