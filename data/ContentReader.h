@@ -42,21 +42,25 @@ class ContentNames {
 
 // A field name a reader asks a node for. A literal lasts, and the node lists it as it is; any
 // other text may be gone by the time the node lists what it was asked, so it is kept.
-class FieldName {
+class FieldName {  // small enough to be passed in registers
  public:
   template <std::size_t N>
-  consteval FieldName(const char (&literal)[N]) : text_(literal, N - 1), lasting_(true) {}
+  consteval FieldName(const char (&literal)[N]) : FieldName(literal, N - 1, true) {}
   template <class Text>
   requires(std::is_convertible_v<const Text&, std::string_view> && !std::is_array_v<Text>)
       FieldName(const Text& text)
-      : text_(text) {}
+      : FieldName(std::string_view(text).data(), std::string_view(text).size(), false) {}
 
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return {text_, size_}; }
   bool lasting() const { return lasting_; }
 
  private:
-  std::string_view text_;
-  bool lasting_ = false;
+  constexpr FieldName(const char* text, std::size_t size, bool lasting)
+      : text_(text), size_(static_cast<std::uint32_t>(size)), lasting_(lasting) {}
+
+  const char* text_;
+  std::uint32_t size_;
+  bool lasting_;
 };
 
 // The findings gathered while reading and checking a pack, in the order found. Every reading

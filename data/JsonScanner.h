@@ -12,6 +12,7 @@
 //   bool openObject(const char* at);   bool closeObject();
 //   bool openArray(const char* at);    bool closeArray();
 // A raw string is the text between its quotes; unescape gives its value when it has escapes.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -122,18 +123,19 @@ class JsonScanner {
   // only). False at the end of the text.
   bool skipContents() {
     for (std::size_t depth = 1; depth > 0;) {
+      while (at_ != end_ && !kStructure[static_cast<unsigned char>(*at_)]) ++at_;
       if (at_ == end_) return false;
       const char c = *at_++;
       if (c == '"') {
         for (;;) {
+          while (at_ != end_ && !kInString[static_cast<unsigned char>(*at_)]) ++at_;
           if (at_ == end_) return false;
-          const char inString = *at_++;
-          if (inString == '"') break;
-          if (inString == '\\' && at_ != end_) ++at_;
+          if (*at_++ == '"') break;
+          if (at_ != end_) ++at_;  // the escaped character
         }
       } else if (c == '{' || c == '[') {
         ++depth;
-      } else if (c == '}' || c == ']') {
+      } else {
         --depth;
       }
     }
@@ -314,6 +316,18 @@ class JsonScanner {
     // Where the quick conversion is missing, or a number comes out too small for it.
     return std::strtod(std::string(start, at_).c_str(), nullptr);
   }
+
+  // The characters that skipping stops at, outside strings and in them.
+  static constexpr auto kStructure = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'"', '{', '}', '[', ']'}) stops[c] = true;
+    return stops;
+  }();
+  static constexpr auto kInString = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'"', '\\'}) stops[c] = true;
+    return stops;
+  }();
 
   // Digits a double holds exactly (below 2^53), and the powers of ten it holds exactly.
   static constexpr int kExactDigits = 15;
