@@ -13,12 +13,12 @@ namespace data {
 
 namespace {
 
-constexpr std::pair<const char*, platform::Primitive> kPrimitives[] = {
+constexpr std::pair<std::string_view, platform::Primitive> kPrimitives[] = {
     {"Box", platform::Primitive::Box},           {"Capsule", platform::Primitive::Capsule},
     {"Cylinder", platform::Primitive::Cylinder}, {"Sphere", platform::Primitive::Sphere},
     {"Plane", platform::Primitive::Plane},       {"Cone", platform::Primitive::Cone}};
 
-std::optional<platform::Primitive> parsePrimitive(const std::string& name) {
+std::optional<platform::Primitive> parsePrimitive(std::string_view name) {
   for (const auto& [text, primitive] : kPrimitives)
     if (name == text) return primitive;
   return std::nullopt;
