@@ -560,9 +560,9 @@ void ContentNode::fieldFault(std::string_view key, const std::string& what) cons
   faults_->add(std::string(file_), childPointer(pointer(), key), what);
 }
 
-bool ContentNode::expectObject(const std::string& what) const {
+bool ContentNode::expectObject(std::string_view what) const {
   if (value_->isObject()) return true;
-  fault("expected " + what + " (an object), found " + describeJson(*value_));
+  fault("expected " + std::string(what) + " (an object), found " + describeJson(*value_));
   return false;
 }
 
@@ -764,7 +764,7 @@ void ContentNode::markAllRead() {
   moreAsked_.clear();
 }
 
-void ContentNode::rejectUnknownFields(const std::string& what) const {
+void ContentNode::rejectUnknownFields(std::string_view what) const {
   const auto members = value_->members();
   if (allRead_ || (members.size() <= kMarkedMembers &&
                    readMembers_ == (members.size() == kMarkedMembers
@@ -789,7 +789,7 @@ void ContentNode::rejectUnknownFields(const std::string& what) const {
     const std::string_view key = members[i].key;
     const std::string suggestion = didYouMean(key, sorted, *faults_);
     fieldFault(key,
-               "unknown field of " + what +
+               "unknown field of " + std::string(what) +
                    (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
   }
 }

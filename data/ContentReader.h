@@ -169,7 +169,7 @@ std::string describeJson(const ContentValue& value);
 // Every reader of an optional field returns the fallback when the field is absent, and also
 // when it has the wrong type (after recording the fault), so reading goes on.
 //
-// A node read from another (field, elements, members) refers to it for its place, which is
+// A node read from another (field, elements, visitMembers) refers to it for its place, which is
 // written out only for a fault: it must not outlive the node it was read from, nor be used
 // once that node has moved.
 class ContentNode {
@@ -190,7 +190,7 @@ class ContentNode {
   void fieldFault(std::string_view key, const std::string& what) const;
 
   // Whether the value is an object (else a fault "expected an object" naming what).
-  bool expectObject(const std::string& what) const;
+  bool expectObject(std::string_view what) const;
   bool has(std::string_view key) const;
 
   bool boolean(FieldName key, bool fallback);
@@ -225,7 +225,7 @@ class ContentNode {
 
   // Reports every field that no reader asked for, listing the known ones; what names the
   // thing ("a stop point").
-  void rejectUnknownFields(const std::string& what) const;
+  void rejectUnknownFields(std::string_view what) const;
 
  private:
   // How a node is placed under the node it was read from.
