@@ -27,22 +27,26 @@ using Vantorel::Models::Option;
 using Vantorel::Models::PersonalityScore;
 namespace Helpers = Vantorel::Helpers;
 
-// The member names of an enumeration with count members, for messages.
-template <class E>
-std::string memberList(int count) {
-  std::string list;
-  for (int i = 0; i < count; ++i)
-    list += (list.empty() ? "" : ", ") + Helpers::toString(static_cast<E>(i));
+// The member names of an enumeration with count members, for messages; made once.
+template <class E, int count>
+const std::string& memberList() {
+  static const std::string list = [] {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+      names += (names.empty() ? "" : ", ") + Helpers::toString(static_cast<E>(i));
+    return names;
+  }();
   return list;
 }
 
 template <class E>
 std::optional<E> readEnum(ContentNode& node, FieldName key, bool required,
-                          std::optional<E> (*parse)(std::string_view), const std::string& kinds,
+                          std::optional<E> (*parse)(std::string_view), std::string_view kinds,
                           const std::string& members) {
   if (!node.has(key.text())) {
     if (required)
-      node.fieldFault(key.text(), "missing: expected one of the " + kinds + ": " + members);
+      node.fieldFault(key.text(),
+                      "missing: expected one of the " + std::string(kinds) + ": " + members);
     node.text(key);  // marks the field as known
     return std::nullopt;
   }
@@ -56,8 +60,9 @@ std::optional<E> readEnum(ContentNode& node, FieldName key, bool required,
     at = end + 2;
   }
   const std::string suggestion = nearest.phrase();
-  node.fieldFault(key.text(), "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
-                                  withChoices(suggestion, kinds + " are: " + members));
+  node.fieldFault(key.text(), "unknown " + std::string(kinds.substr(0, kinds.size() - 1)) + " \"" +
+                                  name + "\"" +
+                                  withChoices(suggestion, std::string(kinds) + " are: " + members));
   return std::nullopt;
 }
 
@@ -341,8 +346,9 @@ class PackReader {
       node.fieldFault("FakeAnswerCount", "expected a count of 0 or more, found " +
                                              std::to_string(option.FakeAnswerCount));
     option.Move = node.integer("Move", 0);
-    if (auto moveType = readEnum<Helpers::MoveType>(node, "MoveType", false, Helpers::parseMoveType,
-                                                    "move types", memberList<Helpers::MoveType>(2)))
+    if (auto moveType =
+            readEnum<Helpers::MoveType>(node, "MoveType", false, Helpers::parseMoveType,
+                                        "move types", memberList<Helpers::MoveType, 2>()))
       option.MoveType = *moveType;
     option.RewardActive = node.boolean("RewardActive", false);
     for (auto& entry : node.elements("Scores")) {
@@ -350,7 +356,7 @@ class PackReader {
       PersonalityScore score;
       if (auto type = readEnum<Helpers::PersonalityType>(
               entry, "PersonalityType", true, Helpers::parsePersonalityType, "personality types",
-              memberList<Helpers::PersonalityType>(4)))
+              memberList<Helpers::PersonalityType, 4>()))
         score.PersonalityType = *type;
       score.Score = entry.requiredInteger("Score").value_or(0);
       entry.rejectUnknownFields("a score change");
@@ -386,7 +392,7 @@ class PackReader {
                         "expected a step count of 0 or more, found " + std::to_string(*step));
     }
     if (auto type = readEnum<Helpers::StopType>(node, "StopType", true, Helpers::parseStopType,
-                                                "stop types", memberList<Helpers::StopType>(12)))
+                                                "stop types", memberList<Helpers::StopType, 12>()))
       stop.StopType = *type;
     stop.QuestionTitle = node.text("QuestionTitle");
     stop.Image.id = node.text("Image");
@@ -414,7 +420,7 @@ class PackReader {
     chapter.LevelTitle = root.requiredText("LevelTitle").value_or("");
     if (auto profile =
             readEnum<Helpers::ProfileType>(root, "ProfileType", true, Helpers::parseProfileType,
-                                           "profile types", memberList<Helpers::ProfileType>(3)))
+                                           "profile types", memberList<Helpers::ProfileType, 3>()))
       chapter.ProfileType = *profile;
     chapter.CurrentLevelIcon.id = root.text("CurrentLevelIcon");
     chapter.NextLevelIcon.id = root.text("NextLevelIcon");
