@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data/ContentPack.h"
@@ -69,7 +71,14 @@ class Checker {
  public:
   Checker(const ContentPack& pack, const ContentSources& sources, const ContentRules& rules,
           ContentFaults& faults)
-      : pack_(pack), sources_(sources), rules_(rules), faults_(faults) {}
+      : pack_(pack), sources_(sources), rules_(rules), faults_(faults) {
+    table_.reserve(pack.texts.size());
+    indexOf_.reserve(pack.texts.size());
+    for (const auto& [k, text] : pack.texts) {
+      indexOf_.emplace(k, table_.size());
+      table_.push_back({k, &text});
+    }
+  }
 
   void run() {
     checkScreenKeys();
@@ -87,33 +96,56 @@ class Checker {
     return faults_.hasErrorWithin(file, pointer);
   }
 
-  // A key a file uses at pointer must be in the table; an empty key shows nothing and passes.
-  void key(const std::string& file, const std::string& pointer, const std::string& k) {
-    if (k.empty()) return;
-    usedKeys_.insert(k);
-    if (!readable(kTextsFile) || pack_.texts.count(k)) return;
-    faults_.add(file, pointer,
+  // The text of a key of the table, or null.
+  const std::string* textOf(std::string_view k) const {
+    const auto it = indexOf_.find(k);
+    return it == indexOf_.end() ? nullptr : table_[it->second].text;
+  }
+
+  // Marks a key as shown (only a key of the table can be unused); returns its text, if any.
+  const std::string* use(std::string_view k) {
+    const auto it = indexOf_.find(k);
+    if (it == indexOf_.end()) return nullptr;
+    Text& entry = table_[it->second];
+    entry.used = true;
+    return entry.text;
+  }
+
+  // A key a file uses at a place (made by pointer() only for a finding) must be in the table;
+  // an empty key shows nothing and passes. Returns its text, if any.
+  template <class Pointer>
+  const std::string* keyAt(const std::string& file, Pointer&& pointer, const std::string& k) {
+    if (k.empty()) return nullptr;
+    const std::string* text = use(k);
+    if (!readable(kTextsFile) || text) return text;
+    faults_.add(file, pointer(),
                 "the localization key \"" + k + "\" is not in " + kTextsFile +
                     didYouMean(k, pack_.texts, faults_, ItsKey()));
+    return nullptr;
+  }
+  const std::string* key(const std::string& file, const std::string& pointer,
+                         const std::string& k) {
+    return keyAt(
+        file, [&] { return pointer; }, k);
   }
 
   // A key whose text a phone shows in a line of limited room.
-  void shortText(const std::string& file, const std::string& pointer, const std::string& k,
+  template <class Pointer>
+  void shortText(const std::string& file, Pointer&& pointer, const std::string& k,
                  std::size_t limit, const char* what) {
-    key(file, pointer, k);
-    auto it = pack_.texts.find(k);
-    if (it == pack_.texts.end() || letters(it->second) <= limit) return;
-    faults_.warn(file, pointer,
-                 std::string("the text of ") + what + " has " +
-                     std::to_string(letters(it->second)) + " letters, more than the " +
-                     std::to_string(limit) + " a phone screen fits: \"" + it->second + "\"");
+    const std::string* text = k.empty() ? textOf(k) : keyAt(file, pointer, k);
+    if (!text || letters(*text) <= limit) return;
+    faults_.warn(file, pointer(),
+                 std::string("the text of ") + what + " has " + std::to_string(letters(*text)) +
+                     " letters, more than the " + std::to_string(limit) +
+                     " a phone screen fits: \"" + *text + "\"");
   }
 
   void checkScreenKeys() {
-    for (const char* k : kScreenKeys) usedKeys_.insert(k);
+    for (const char* k : kScreenKeys) use(k);
     if (!readable(kTextsFile)) return;
     for (const char* k : kScreenKeys)
-      if (!pack_.texts.count(k))
+      if (!textOf(k))
         faults_.add(kTextsFile, "",
                     "the key \"" + std::string(k) + "\", which a screen shows, is missing");
     for (const char* k : kNumberKeys) {
@@ -153,7 +185,7 @@ class Checker {
       const std::string at = childPointer("", i);
       usedTemplates_.insert(item.ObjectForMale);
       usedTemplates_.insert(item.ObjectForFemale);
-      usedKeys_.insert(item.ItemName);
+      use(item.ItemName);
       if (!misread(kItems, at)) key(kItems, at + "/ItemName", item.ItemName);
     }
   }
@@ -161,11 +193,11 @@ class Checker {
   void checkOptionTexts(const std::string& file, const std::string& at, const StopPoint& stop,
                         bool textButtons) {
     for (std::size_t i = 0; i < stop.Options.size(); ++i) {
-      const std::string title = childPointer(childPointer(at, "Options"), i) + "/Title";
+      const auto title = [&] { return childPointer(childPointer(at, "Options"), i) + "/Title"; };
       if (textButtons)
         shortText(file, title, stop.Options[i].Title, kOptionLetters, "an option");
       else
-        key(file, title, stop.Options[i].Title);
+        keyAt(file, title, stop.Options[i].Title);
     }
   }
 
@@ -191,24 +223,26 @@ class Checker {
 
   // What a stop point that is not checked (it was misread) names still counts as used.
   void useNamesOf(const StopPoint& stop) {
-    usedKeys_.insert(stop.QuestionTitle);
+    use(stop.QuestionTitle);
     usedTemplates_.insert(stop.Object);
-    for (const auto& option : stop.Options) usedKeys_.insert(option.Title);
+    for (const auto& option : stop.Options) use(option.Title);
     for (const auto& question : stop.SkipByQuestions) useNamesOf(question);
   }
 
   void checkStop(const std::string& file, const std::string& at, const StopPoint& stop) {
     const StopType kind = stop.StopType;
     const bool titled = kind != StopType::FireQuestion && Helpers::isQuestionKind(kind);
+    const auto title = [&] { return at + "/QuestionTitle"; };
     if (titled)
-      shortText(file, at + "/QuestionTitle", stop.QuestionTitle, kTitleLetters, "a question");
+      shortText(file, title, stop.QuestionTitle, kTitleLetters, "a question");
     else
-      key(file, at + "/QuestionTitle", stop.QuestionTitle);
+      keyAt(file, title, stop.QuestionTitle);
     checkOptionTexts(file, at, stop, !showsPictureOptions(kind));
     for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i) {
       const std::string q = childPointer(at + "/SkipByQuestions", i);
-      shortText(file, q + "/QuestionTitle", stop.SkipByQuestions[i].QuestionTitle, kTitleLetters,
-                "a question");
+      shortText(
+          file, [&] { return q + "/QuestionTitle"; }, stop.SkipByQuestions[i].QuestionTitle,
+          kTitleLetters, "a question");
       checkOptionTexts(file, q, stop.SkipByQuestions[i], true);
     }
     if (scoresApply(kind)) checkNegativeScores(file, at, stop);
@@ -326,7 +360,7 @@ class Checker {
 
   void checkChapter(const Chapter& chapter) {
     const std::string file = "chapters/" + chapter.AssetName + ".json";
-    usedKeys_.insert(chapter.LevelTitle);
+    use(chapter.LevelTitle);
     if (!misread(file, "/LevelTitle")) key(file, "/LevelTitle", chapter.LevelTitle);
     for (auto* list : {&chapter.Blocks, &chapter.Ghosts})
       usedTemplates_.insert(list->begin(), list->end());
@@ -405,7 +439,7 @@ class Checker {
   void checkCatalog() {
     if (!readable(kCatalog)) return;
     for (const auto& [field, k] : pack_.catalog.awardKeys()) {
-      usedKeys_.insert(*k);
+      use(*k);
       if (!misread(kCatalog, childPointer("", field))) key(kCatalog, childPointer("", field), *k);
     }
     const auto& c = pack_.catalog;
@@ -525,17 +559,23 @@ class Checker {
           faults_.warn("chapters/" + chapter.AssetName + ".json", "",
                        "no level list of catalog.json names this chapter, so it is never played");
     }
+    // The three are sorted alike: walked side by side.
+    auto built = pack_.templates.begin();
+    auto extended = sources_.extendedTemplates.begin();
     for (const auto& [name, file] : sources_.templateFiles) {
-      const auto* object = pack_.templateNamed(name);
-      if (object && !usedTemplates_.count(object) && !sources_.extendedTemplates.count(name))
+      while (built != pack_.templates.end() && built->first < name) ++built;
+      while (extended != sources_.extendedTemplates.end() && *extended < name) ++extended;
+      const bool isBuilt = built != pack_.templates.end() && built->first == name;
+      const bool isExtended = extended != sources_.extendedTemplates.end() && *extended == name;
+      if (isBuilt && !usedTemplates_.count(built->second) && !isExtended)
         faults_.warn(file, childPointer("", name),
                      "nothing uses this template: no chapter, item, character list or other "
                      "template names it");
     }
     if (!readable(kTextsFile)) return;
-    for (const auto& [k, text] : pack_.texts)
-      if (!usedKeys_.count(k))
-        faults_.warn(kTextsFile, childPointer("", k),
+    for (const Text& entry : table_)
+      if (!entry.used)
+        faults_.warn(kTextsFile, childPointer("", entry.key),
                      "nothing shows this text: no chapter, item, catalog field or screen uses "
                      "the key");
   }
@@ -544,7 +584,14 @@ class Checker {
   const ContentSources& sources_;
   const ContentRules& rules_;
   ContentFaults& faults_;
-  std::unordered_set<std::string> usedKeys_;
+  // The string table in its order, with whether anything shows each text.
+  struct Text {
+    std::string_view key;
+    const std::string* text;
+    bool used = false;
+  };
+  std::vector<Text> table_;
+  std::unordered_map<std::string_view, std::size_t> indexOf_;  // in table_
   std::unordered_set<const platform::GameObject*> usedTemplates_;
   std::map<const Chapter*, std::int64_t> stepsOf_;
   std::size_t longestLine_ = 0;

@@ -27,26 +27,31 @@ using Vantorel::Models::Option;
 using Vantorel::Models::PersonalityScore;
 namespace Helpers = Vantorel::Helpers;
 
-// The member names of an enumeration with count members, for messages.
-template <class E>
-std::string memberList(int count) {
-  std::string list;
-  for (int i = 0; i < count; ++i)
-    list += (list.empty() ? "" : ", ") + Helpers::toString(static_cast<E>(i));
+// The member names of an enumeration with count members, for messages; made once.
+template <class E, int count>
+const std::string& memberList() {
+  static const std::string list = [] {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+      names += (names.empty() ? "" : ", ") + Helpers::toString(static_cast<E>(i));
+    return names;
+  }();
   return list;
 }
 
 template <class E>
-std::optional<E> readEnum(ContentNode& node, const std::string& key, bool required,
-                          std::optional<E> (*parse)(std::string_view), const std::string& kinds,
+std::optional<E> readEnum(ContentNode& node, FieldName key, bool required,
+                          std::optional<E> (*parse)(std::string_view), std::string_view kinds,
                           const std::string& members) {
-  if (!node.has(key)) {
-    if (required) node.fieldFault(key, "missing: expected one of the " + kinds + ": " + members);
+  if (!node.has(key.text())) {
+    if (required)
+      node.fieldFault(key.text(),
+                      "missing: expected one of the " + std::string(kinds) + ": " + members);
     node.text(key);  // marks the field as known
     return std::nullopt;
   }
   const std::string name = node.text(key);
-  if (!node.json().find(key)->isString()) return std::nullopt;
+  if (!node.json().find(key.text())->isString()) return std::nullopt;
   if (auto value = parse(name)) return value;
   NearestWord nearest(name, node.faults());
   for (std::size_t at = 0; at < members.size();) {
@@ -55,8 +60,9 @@ std::optional<E> readEnum(ContentNode& node, const std::string& key, bool requir
     at = end + 2;
   }
   const std::string suggestion = nearest.phrase();
-  node.fieldFault(key, "unknown " + kinds.substr(0, kinds.size() - 1) + " \"" + name + "\"" +
-                           withChoices(suggestion, kinds + " are: " + members));
+  node.fieldFault(key.text(), "unknown " + std::string(kinds.substr(0, kinds.size() - 1)) + " \"" +
+                                  name + "\"" +
+                                  withChoices(suggestion, std::string(kinds) + " are: " + members));
   return std::nullopt;
 }
 
@@ -103,7 +109,7 @@ class PackReader {
 
  private:
   ContentReport finish() {
-    std::vector<ContentFault> faults = faults_.all();
+    std::vector<ContentFault> faults = faults_.takeFindings();
     std::stable_sort(faults.begin(), faults.end(),
                      [](const ContentFault& a, const ContentFault& b) { return a.file < b.file; });
     locateLines(faults);
@@ -217,6 +223,8 @@ class PackReader {
     auto built = buildTemplateFiles(engine_, files, rules_.components, pack_->templates, faults_);
     sources_.templateFiles = std::move(built.files);
     sources_.extendedTemplates = std::move(built.extended);
+    templatesByName_.reserve(pack_->templates.size());
+    for (const auto& [name, object] : pack_->templates) templatesByName_.emplace(name, object);
     unreadableTemplatesNote_ = unreadableTemplates();
   }
 
@@ -241,53 +249,65 @@ class PackReader {
            (sources_.unreadableFiles.count("items.json") ? " (items.json could not be read)" : "");
   }
 
-  platform::GameObject* templateRef(ContentNode& node, const std::string& key,
+  platform::GameObject* templateNamed(std::string_view name) const {
+    const auto it = templatesByName_.find(name);
+    return it == templatesByName_.end() ? nullptr : it->second;
+  }
+
+  platform::GameObject* templateRef(ContentNode& node, std::string_view key,
                                     const std::string& name) {
-    if (platform::GameObject* found = pack_->templateNamed(name)) return found;
+    if (platform::GameObject* found = templateNamed(name)) return found;
     node.fieldFault(key, noTemplate(name));
     return nullptr;
   }
 
-  platform::GameObject* templateField(ContentNode& node, const std::string& key, bool required) {
-    if (!required && !node.has(key)) return node.text(key), nullptr;
+  platform::GameObject* templateField(ContentNode& node, FieldName key, bool required) {
+    if (!required && !node.has(key.text())) return node.text(key), nullptr;
     const auto name = node.requiredText(key);
-    return name ? templateRef(node, key, *name) : nullptr;
+    return name ? templateRef(node, key.text(), *name) : nullptr;
   }
 
   // An array field of template names.
-  std::vector<platform::GameObject*> templateList(ContentNode& node, const std::string& key) {
+  std::vector<platform::GameObject*> templateList(ContentNode& node, FieldName key) {
     std::vector<platform::GameObject*> out;
     for (auto& element : node.elements(key)) {
       if (!element.json().isString() || element.json().asString().empty()) {
         element.fault("expected a template name, found " + describeJson(element.json()));
         continue;
       }
-      const std::string name(element.json().asString());
-      if (platform::GameObject* found = pack_->templateNamed(name))
+      const std::string_view name = element.json().asString();
+      if (platform::GameObject* found = templateNamed(name))
         out.push_back(found);
       else
-        element.fault(noTemplate(name));
+        element.fault(noTemplate(std::string(name)));
     }
     return out;
   }
 
   void readTexts(ContentNode& root) {
     if (!root.expectObject("the string table (key -> text)")) return;
-    for (auto& [key, text] : root.members()) {
+    // Keys are unique (a key given twice is a fault, and the first is kept): sorted first,
+    // they go into the table in its own order, each in one step.
+    std::vector<std::pair<std::string_view, std::string_view>> texts;
+    texts.reserve(root.json().size());
+    root.visitMembers([&](std::string_view key, ContentNode& text) {
       if (text.json().isString()) {
-        pack_->texts[key] = text.json().asString();
+        texts.emplace_back(key, text.json().asString());
       } else if (text.json().isObject()) {  // a counted text: its plural forms
         const auto one = text.requiredText("one");
         const auto other = text.requiredText("other");
         text.rejectUnknownFields("a counted text (its plural forms)");
-        if (one && other) pack_->texts[key] = *other;
+        if (one && other) texts.emplace_back(key, text.json().find("other")->asString());
       } else {
         text.fault(
             "expected the text of the key (a string, or an object of its plural forms "
             "\"one\" and \"other\"), found " +
             describeJson(text.json()));
       }
-    }
+    });
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, text] : texts) pack_->texts.emplace_hint(pack_->texts.end(), key, text);
   }
 
   void readItems(ContentNode& root) {
@@ -326,8 +346,9 @@ class PackReader {
       node.fieldFault("FakeAnswerCount", "expected a count of 0 or more, found " +
                                              std::to_string(option.FakeAnswerCount));
     option.Move = node.integer("Move", 0);
-    if (auto moveType = readEnum<Helpers::MoveType>(node, "MoveType", false, Helpers::parseMoveType,
-                                                    "move types", memberList<Helpers::MoveType>(2)))
+    if (auto moveType =
+            readEnum<Helpers::MoveType>(node, "MoveType", false, Helpers::parseMoveType,
+                                        "move types", memberList<Helpers::MoveType, 2>()))
       option.MoveType = *moveType;
     option.RewardActive = node.boolean("RewardActive", false);
     for (auto& entry : node.elements("Scores")) {
@@ -335,7 +356,7 @@ class PackReader {
       PersonalityScore score;
       if (auto type = readEnum<Helpers::PersonalityType>(
               entry, "PersonalityType", true, Helpers::parsePersonalityType, "personality types",
-              memberList<Helpers::PersonalityType>(4)))
+              memberList<Helpers::PersonalityType, 4>()))
         score.PersonalityType = *type;
       score.Score = entry.requiredInteger("Score").value_or(0);
       entry.rejectUnknownFields("a score change");
@@ -371,7 +392,7 @@ class PackReader {
                         "expected a step count of 0 or more, found " + std::to_string(*step));
     }
     if (auto type = readEnum<Helpers::StopType>(node, "StopType", true, Helpers::parseStopType,
-                                                "stop types", memberList<Helpers::StopType>(12)))
+                                                "stop types", memberList<Helpers::StopType, 12>()))
       stop.StopType = *type;
     stop.QuestionTitle = node.text("QuestionTitle");
     stop.Image.id = node.text("Image");
@@ -399,7 +420,7 @@ class PackReader {
     chapter.LevelTitle = root.requiredText("LevelTitle").value_or("");
     if (auto profile =
             readEnum<Helpers::ProfileType>(root, "ProfileType", true, Helpers::parseProfileType,
-                                           "profile types", memberList<Helpers::ProfileType>(3)))
+                                           "profile types", memberList<Helpers::ProfileType, 3>()))
       chapter.ProfileType = *profile;
     chapter.CurrentLevelIcon.id = root.text("CurrentLevelIcon");
     chapter.NextLevelIcon.id = root.text("NextLevelIcon");
@@ -516,6 +537,7 @@ class PackReader {
   // The records read so far by name, so that looking names up stays linear in the pack.
   std::unordered_map<std::string, const CharacterItem*> itemsByName_;
   std::unordered_map<std::string, const Chapter*> chaptersByName_;
+  std::unordered_map<std::string_view, platform::GameObject*> templatesByName_;
   std::unique_ptr<ContentPack> pack_;
 };
 

@@ -42,9 +42,25 @@ void ContentFaults::append(ContentFault fault) {
 }
 
 bool ContentFaults::hasErrorWithin(const std::string& file, const std::string& pointer) const {
-  return errorPlaces_.count(placeKey(file, pointer)) != 0;
+  return errors_ > 0 && errorPlaces_.count(placeKey(file, pointer)) != 0;
 }
 
+std::vector<ContentFault> ContentFaults::takeFindings() {
+  std::vector<ContentFault> taken = std::move(faults_);
+  clearFindings();
+  return taken;
+}
+
+void ContentFaults::clearFindings() {
+  faults_.clear();
+  errors_ = 0;
+  errorPlaces_.clear();
+}
+
+std::string_view ContentNames::keep(std::string_view text) {
+  if (auto it = kept_.find(text); it != kept_.end()) return *it;
+  return *kept_.insert(texts_.emplace_back(text)).first;
+}
 std::vector<std::string> ContentFaults::messages() const {
   std::vector<std::string> out;
   for (const auto& fault : faults_) out.push_back(fault.text());
@@ -132,8 +148,12 @@ class LineCounter {
   explicit LineCounter(std::string_view text) : text_(text) {}
 
   std::size_t lineOf(std::size_t offset) {
-    for (; counted_ < offset && counted_ < text_.size(); ++counted_)
-      if (text_[counted_] == '\n') ++line_;
+    const std::size_t upTo = std::min(offset, text_.size());
+    if (counted_ < upTo) {
+      line_ += static_cast<std::size_t>(
+          std::count(text_.begin() + counted_, text_.begin() + upTo, '\n'));
+      counted_ = upTo;
+    }
     return line_;
   }
 
@@ -343,7 +363,7 @@ struct TrackedChars {
 // Notes the line where each wanted pointer's value begins, as JsonScanner reads the text.
 class PointerLocator {
  public:
-  PointerLocator(std::string_view text, const std::set<std::string>& wanted,
+  PointerLocator(std::string_view text, const std::unordered_set<std::string>& wanted,
                  std::map<std::string, std::size_t>& lines)
       : text_(text), lines_(text), wanted_(wanted), found_(lines) {}
 
@@ -351,6 +371,8 @@ class PointerLocator {
   bool string(std::string_view, bool, const char* at) { return value(at), true; }
   bool openObject(const char* at) { return open(false, at); }
   bool openArray(const char* at) { return open(true, at); }
+  // Nothing in a container that is not wanted can be.
+  bool skipsContents() const { return !frames_.back().wanted; }
   bool closeObject() { return close(); }
   bool closeArray() { return close(); }
   bool key(std::string_view raw, bool escaped) {
@@ -403,7 +425,7 @@ class PointerLocator {
 
   std::string_view text_;
   LineCounter lines_;
-  const std::set<std::string>& wanted_;
+  const std::unordered_set<std::string>& wanted_;
   std::map<std::string, std::size_t>& found_;
   std::vector<Frame> frames_;
   std::string pointer_;
@@ -425,7 +447,7 @@ std::optional<ContentDocument> parseContentFile(std::string& text, const std::st
 
 std::map<std::string, std::size_t> linesOf(std::string_view text,
                                            const std::set<std::string>& pointers) {
-  std::set<std::string> wanted;
+  std::unordered_set<std::string> wanted;
   for (std::string pointer : pointers)
     while (wanted.insert(pointer).second && !pointer.empty()) pointer.erase(pointer.rfind('/'));
   std::map<std::string, std::size_t> found;
@@ -483,70 +505,112 @@ std::string describeJson(const ContentValue& value) {
   return "null";
 }
 
-ContentNode::ContentNode(const ContentValue& value, std::string file, std::string pointer,
+ContentNode::ContentNode(const ContentValue& value, std::string_view file, std::string_view pointer,
                          ContentFaults& faults)
-    : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), faults_(&faults) {}
+    : value_(&value),
+      faults_(&faults),
+      file_(faults.names().keep(file)),
+      key_(faults.names().keep(pointer)) {}
 
-ContentNode::ContentNode(const ContentJson& json, std::string file, std::string pointer,
+ContentNode::ContentNode(const ContentJson& json, std::string_view file, std::string_view pointer,
                          ContentFaults& faults)
     : copy_(std::make_shared<const ContentDocument>(ContentDocument::of(json))),
-      file_(std::move(file)),
-      pointer_(std::move(pointer)),
-      faults_(&faults) {
+      faults_(&faults),
+      file_(faults.names().keep(file)),
+      key_(faults.names().keep(pointer)) {
   value_ = &copy_->root();
 }
 
-ContentNode ContentNode::child(const ContentValue& value, std::string pointer) const {
-  ContentNode node(value, file_, std::move(pointer), *faults_);
-  node.copy_ = copy_;
-  return node;
+ContentNode::ContentNode(const ContentValue& value, const ContentNode& parent, Step step,
+                         std::string_view key, std::size_t index)
+    : value_(&value),
+      parent_(&parent),
+      faults_(parent.faults_),
+      file_(parent.file_),
+      key_(key),
+      index_(index),
+      step_(step) {}
+
+void ContentNode::appendPlace(std::string& pointer) const {
+  if (step_ == Step::Root) {
+    pointer += key_;
+    return;
+  }
+  parent_->appendPlace(pointer);
+  if (step_ != Step::Index) appendKey(pointer, key_);
+  if (step_ != Step::Key) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index_).ptr;
+    pointer += '/';
+    pointer.append(digits, end);
+  }
 }
 
-void ContentNode::fault(const std::string& what) const { faults_->add(file_, pointer_, what); }
-
-void ContentNode::fieldFault(const std::string& key, const std::string& what) const {
-  faults_->add(file_, childPointer(pointer_, key), what);
+std::string ContentNode::pointer() const {
+  std::string pointer;
+  appendPlace(pointer);
+  return pointer;
 }
 
-bool ContentNode::expectObject(const std::string& what) const {
+void ContentNode::fault(const std::string& what) const {
+  faults_->add(std::string(file_), pointer(), what);
+}
+
+void ContentNode::fieldFault(std::string_view key, const std::string& what) const {
+  faults_->add(std::string(file_), childPointer(pointer(), key), what);
+}
+
+bool ContentNode::expectObject(std::string_view what) const {
   if (value_->isObject()) return true;
-  fault("expected " + what + " (an object), found " + describeJson(*value_));
+  fault("expected " + std::string(what) + " (an object), found " + describeJson(*value_));
   return false;
 }
 
-bool ContentNode::has(const std::string& key) const { return value_->contains(key); }
+bool ContentNode::has(std::string_view key) const { return value_->contains(key); }
 
-void ContentNode::markRead(const std::string& key) {
-  if (allRead_) return;
-  if (read_.empty()) read_.reserve(kFieldsOfANode);
-  read_.push_back(key);
+void ContentNode::markAsked(FieldName key) {
+  const std::string_view name = key.lasting() ? key.text() : faults_->names().keep(key.text());
+  if (listed_ < kListedHere)
+    asked_[listed_++] = name;
+  else
+    moreAsked_.push_back(name);
 }
 
 bool ContentNode::wasRead(std::size_t member) const {
   if (allRead_) return true;
   if (member < kMarkedMembers) return (readMembers_ >> member) & 1;
   const std::string_view key = value_->members()[member].key;
-  return std::find(read_.begin(), read_.end(), key) != read_.end();
+  const auto same = [&](std::string_view name) { return name == key; };
+  return std::any_of(asked_.begin(), asked_.begin() + listed_, same) ||
+         std::any_of(moreAsked_.begin(), moreAsked_.end(), same);
 }
 
-const ContentValue* ContentNode::find(const std::string& key) {
-  markRead(key);
-  const std::size_t member = value_->indexOf(key);
-  if (member == value_->size()) return nullptr;
-  if (member < kMarkedMembers) readMembers_ |= std::uint64_t{1} << member;
-  return &value_->members()[member].value;
+const ContentMember* ContentNode::find(FieldName key) {
+  const std::size_t member = value_->indexOf(key.text());
+  const bool found = member < value_->size();
+  if (allRead_)
+    ;
+  else if (found && member < kMarkedMembers)
+    readMembers_ |= std::uint64_t{1} << member;
+  else
+    markAsked(key);
+  return found ? &value_->members()[member] : nullptr;
 }
 
-void ContentNode::wrongType(const std::string& key, const char* expected) const {
+const ContentValue* ContentNode::valueOf(const ContentMember* member) {
+  return member ? &member->value : nullptr;
+}
+
+void ContentNode::wrongType(std::string_view key, const char* expected) const {
   fieldFault(key,
              std::string("expected ") + expected + ", found " + describeJson(*value_->find(key)));
 }
 
-bool ContentNode::boolean(const std::string& key, bool fallback) {
-  const ContentValue* v = find(key);
+bool ContentNode::boolean(FieldName key, bool fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isBoolean()) return v->asBoolean();
-  wrongType(key, "true or false");
+  wrongType(key.text(), "true or false");
   return fallback;
 }
 
@@ -564,60 +628,60 @@ std::optional<std::int32_t> wholeNumber(const ContentValue& v) {
 
 }  // namespace
 
-std::int32_t ContentNode::integer(const std::string& key, std::int32_t fallback) {
-  const ContentValue* v = find(key);
+std::int32_t ContentNode::integer(FieldName key, std::int32_t fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto whole = wholeNumber(*v)) return *whole;
-  wrongType(key, "a whole number");
+  wrongType(key.text(), "a whole number");
   return fallback;
 }
 
-std::optional<std::int32_t> ContentNode::requiredInteger(const std::string& key) {
-  const ContentValue* v = find(key);
+std::optional<std::int32_t> ContentNode::requiredInteger(FieldName key) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) {
-    fieldFault(key, "missing: expected a whole number");
+    fieldFault(key.text(), "missing: expected a whole number");
     return std::nullopt;
   }
   if (auto whole = wholeNumber(*v)) return whole;
-  wrongType(key, "a whole number");
+  wrongType(key.text(), "a whole number");
   return std::nullopt;
 }
 
-float ContentNode::number(const std::string& key, float fallback) {
-  const ContentValue* v = find(key);
+float ContentNode::number(FieldName key, float fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isNumber()) return v->asFloat();
-  wrongType(key, "a number");
+  wrongType(key.text(), "a number");
   return fallback;
 }
 
-std::string ContentNode::text(const std::string& key, const std::string& fallback) {
-  const ContentValue* v = find(key);
+std::string ContentNode::text(FieldName key, const std::string& fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (v->isString()) return std::string(v->asString());
-  wrongType(key, "a string");
+  wrongType(key.text(), "a string");
   return fallback;
 }
 
-std::optional<std::string> ContentNode::requiredText(const std::string& key) {
-  const ContentValue* v = find(key);
+std::optional<std::string> ContentNode::requiredText(FieldName key) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) {
-    fieldFault(key, "missing: expected a string");
+    fieldFault(key.text(), "missing: expected a string");
     return std::nullopt;
   }
   if (!v->isString() || v->asString().empty()) {
-    wrongType(key, "a string that is not empty");
+    wrongType(key.text(), "a string that is not empty");
     return std::nullopt;
   }
   return std::string(v->asString());
 }
 
-std::vector<std::string> ContentNode::texts(const std::string& key) {
+std::vector<std::string> ContentNode::texts(FieldName key) {
   std::vector<std::string> out;
-  const ContentValue* v = find(key);
+  const ContentValue* v = valueOf(find(key));
   if (!v) return out;
   if (!v->isArray()) {
-    wrongType(key, "an array of strings");
+    wrongType(key.text(), "an array of strings");
     return out;
   }
   const auto elements = v->elements();
@@ -626,7 +690,7 @@ std::vector<std::string> ContentNode::texts(const std::string& key) {
     if (element.isString())
       out.emplace_back(element.asString());
     else
-      faults_->add(file_, childPointer(childPointer(pointer_, key), i),
+      faults_->add(std::string(file_), childPointer(childPointer(pointer(), key.text()), i),
                    "expected a string, found " + describeJson(element));
   }
   return out;
@@ -648,36 +712,41 @@ std::optional<std::array<float, 4>> numbers(const ContentValue& v, std::size_t c
 
 }  // namespace
 
-platform::Vec3 ContentNode::vec3(const std::string& key, platform::Vec3 fallback) {
-  const ContentValue* v = find(key);
+platform::Vec3 ContentNode::vec3(FieldName key, platform::Vec3 fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 3)) return {(*n)[0], (*n)[1], (*n)[2]};
-  wrongType(key, "an array of 3 numbers");
+  wrongType(key.text(), "an array of 3 numbers");
   return fallback;
 }
 
-platform::Color ContentNode::color(const std::string& key, platform::Color fallback) {
-  const ContentValue* v = find(key);
+platform::Color ContentNode::color(FieldName key, platform::Color fallback) {
+  const ContentValue* v = valueOf(find(key));
   if (!v) return fallback;
   if (auto n = numbers(*v, 4)) return {(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
-  wrongType(key, "an array of 4 numbers from 0 to 1 (r, g, b, a)");
+  wrongType(key.text(), "an array of 4 numbers from 0 to 1 (r, g, b, a)");
   return fallback;
 }
 
-std::optional<ContentNode> ContentNode::field(const std::string& key) {
-  const ContentValue* v = find(key);
-  if (!v) return std::nullopt;
-  return child(*v, childPointer(pointer_, key));
+std::optional<ContentNode> ContentNode::field(FieldName key) {
+  const ContentMember* member = find(key);
+  if (!member) return std::nullopt;
+  return ContentNode(member->value, *this, Step::Key, member->key, 0);
 }
 
-std::vector<ContentNode> ContentNode::elements(const std::string& key) {
-  auto node = field(key);
-  if (!node) return {};
-  if (!node->json().isArray()) {
-    wrongType(key, "an array");
+std::vector<ContentNode> ContentNode::elements(FieldName key) {
+  const ContentMember* member = find(key);
+  if (!member) return {};
+  if (!member->value.isArray()) {
+    wrongType(key.text(), "an array");
     return {};
   }
-  return node->elements();
+  std::vector<ContentNode> out;
+  const auto elements = member->value.elements();
+  out.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    out.push_back(ContentNode(elements[i], *this, Step::KeyAndIndex, member->key, i));
+  return out;
 }
 
 std::vector<ContentNode> ContentNode::elements() {
@@ -685,45 +754,42 @@ std::vector<ContentNode> ContentNode::elements() {
   const auto elements = value_->elements();
   out.reserve(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i)
-    out.push_back(child(elements[i], childPointer(pointer_, i)));
+    out.push_back(ContentNode(elements[i], *this, Step::Index, {}, i));
   return out;
 }
 
-std::vector<std::pair<std::string, ContentNode>> ContentNode::members() {
-  std::vector<std::pair<std::string, ContentNode>> out;
-  if (!value_->isObject()) return out;
+void ContentNode::markAllRead() {
   allRead_ = true;
-  read_.clear();
-  out.reserve(value_->size());
-  for (const ContentMember& member : value_->members()) {
-    std::string key(member.key);
-    std::string pointer = childPointer(pointer_, key);
-    out.emplace_back(std::move(key), child(member.value, std::move(pointer)));
-  }
-  return out;
+  listed_ = 0;
+  moreAsked_.clear();
 }
 
-void ContentNode::rejectUnknownFields(const std::string& what) const {
+void ContentNode::rejectUnknownFields(std::string_view what) const {
   const auto members = value_->members();
   if (allRead_ || (members.size() <= kMarkedMembers &&
                    readMembers_ == (members.size() == kMarkedMembers
                                         ? ~std::uint64_t{0}
                                         : (std::uint64_t{1} << members.size()) - 1)))
     return;
-  std::vector<std::string> sorted;
+  // Every name asked: those of the members marked, and those listed.
+  std::vector<std::string_view> sorted;
+  for (std::size_t i = 0; i < members.size() && i < kMarkedMembers; ++i)
+    if ((readMembers_ >> i) & 1) sorted.push_back(members[i].key);
+  sorted.insert(sorted.end(), asked_.begin(), asked_.begin() + listed_);
+  sorted.insert(sorted.end(), moreAsked_.begin(), moreAsked_.end());
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::string known;
+  for (const auto& name : sorted) {
+    if (!known.empty()) known += ", ";
+    known += name;
+  }
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (wasRead(i)) continue;
-    const std::string key(members[i].key);
-    if (sorted.empty() && !read_.empty()) {
-      sorted = read_;
-      std::sort(sorted.begin(), sorted.end());
-      sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-      for (const auto& name : sorted) known += (known.empty() ? "" : ", ") + name;
-    }
+    const std::string_view key = members[i].key;
     const std::string suggestion = didYouMean(key, sorted, *faults_);
     fieldFault(key,
-               "unknown field of " + what +
+               "unknown field of " + std::string(what) +
                    (known.empty() ? suggestion : withChoices(suggestion, "fields are: " + known)));
   }
 }

@@ -4,13 +4,16 @@
 // a pack's faults; the loader throws ContentError with the errors at the end.
 //
 // Component builders (TemplateComponents.h) read their fields through a ContentNode too.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +27,41 @@ namespace data {
 // Files nested deeper than this are refused before anything walks them (the pack's own files
 // need fewer than 20 levels).
 inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Texts kept once for a whole read (the files and places of root nodes, field names that are
+// not literals), so that nodes refer to them without holding copies of their own.
+class ContentNames {
+ public:
+  // The text's kept copy, which lives as long as these names.
+  std::string_view keep(std::string_view text);
+
+ private:
+  std::deque<std::string> texts_;  // never move
+  std::unordered_set<std::string_view> kept_;
+};
+
+// A field name a reader asks a node for. A literal lasts, and the node lists it as it is; any
+// other text may be gone by the time the node lists what it was asked, so it is kept.
+class FieldName {  // small enough to be passed in registers
+ public:
+  template <std::size_t N>
+  consteval FieldName(const char (&literal)[N]) : FieldName(literal, N - 1, true) {}
+  template <class Text>
+  requires(std::is_convertible_v<const Text&, std::string_view> && !std::is_array_v<Text>)
+      FieldName(const Text& text)
+      : FieldName(std::string_view(text).data(), std::string_view(text).size(), false) {}
+
+  std::string_view text() const { return {text_, size_}; }
+  bool lasting() const { return lasting_; }
+
+ private:
+  constexpr FieldName(const char* text, std::size_t size, bool lasting)
+      : text_(text), size_(static_cast<std::uint32_t>(size)), lasting_(lasting) {}
+
+  const char* text_;
+  std::uint32_t size_;
+  bool lasting_;
+};
 
 // The findings gathered while reading and checking a pack, in the order found. Every reading
 // fault is an error; the check adds warnings too.
@@ -46,12 +84,19 @@ class ContentFaults {
   // Comparisons left for "did you mean" suggestions in this run: they cost a little each, and
   // a pack with thousands of misspellings gets suggestions for the first ones only.
   std::size_t& suggestionBudget() { return suggestionBudget_; }
+  // Texts kept for the nodes read with these faults.
+  ContentNames& names() { return names_; }
+  // Forgets the findings (the names stay), for reading another part on its own.
+  void clearFindings();
+  // Hands the findings over, and forgets them.
+  std::vector<ContentFault> takeFindings();
 
  private:
   std::vector<ContentFault> faults_;
   std::size_t errors_ = 0;
   std::unordered_set<std::string> errorPlaces_;  // "file\0pointer" of each error and its parents
   std::size_t suggestionBudget_ = 200000;
+  ContentNames names_;
 };
 
 // The candidate closest to a mistyped word (case and a few letters apart), for "did you mean".
@@ -123,71 +168,99 @@ std::string describeJson(const ContentValue& value);
 // rejectUnknownFields then reports the rest, which catches misspelt field names.
 // Every reader of an optional field returns the fallback when the field is absent, and also
 // when it has the wrong type (after recording the fault), so reading goes on.
+//
+// A node read from another (field, elements, visitMembers) refers to it for its place, which is
+// written out only for a fault: it must not outlive the node it was read from, nor be used
+// once that node has moved.
 class ContentNode {
  public:
-  ContentNode(const ContentValue& value, std::string file, std::string pointer,
+  ContentNode(const ContentValue& value, std::string_view file, std::string_view pointer,
               ContentFaults& faults);
-  // Over JSON made in code: the node and the nodes read from it keep a copy.
-  ContentNode(const ContentJson& json, std::string file, std::string pointer,
+  // Over JSON made in code: the node keeps a copy.
+  ContentNode(const ContentJson& json, std::string_view file, std::string_view pointer,
               ContentFaults& faults);
 
   const ContentValue& json() const { return *value_; }
-  const std::string& file() const { return file_; }
-  const std::string& pointer() const { return pointer_; }
+  std::string_view file() const { return file_; }
+  // The JSON pointer of the value in its file.
+  std::string pointer() const;
   ContentFaults& faults() const { return *faults_; }
   // Records a fault at this node, or at one of its fields.
   void fault(const std::string& what) const;
-  void fieldFault(const std::string& key, const std::string& what) const;
+  void fieldFault(std::string_view key, const std::string& what) const;
 
   // Whether the value is an object (else a fault "expected an object" naming what).
-  bool expectObject(const std::string& what) const;
-  bool has(const std::string& key) const;
+  bool expectObject(std::string_view what) const;
+  bool has(std::string_view key) const;
 
-  bool boolean(const std::string& key, bool fallback);
-  std::int32_t integer(const std::string& key, std::int32_t fallback);
+  bool boolean(FieldName key, bool fallback);
+  std::int32_t integer(FieldName key, std::int32_t fallback);
   // A whole number that must be given; nullopt (and a fault) when absent or wrong.
-  std::optional<std::int32_t> requiredInteger(const std::string& key);
-  float number(const std::string& key, float fallback);
-  std::string text(const std::string& key, const std::string& fallback = {});
+  std::optional<std::int32_t> requiredInteger(FieldName key);
+  float number(FieldName key, float fallback);
+  std::string text(FieldName key, const std::string& fallback = {});
   // A non-empty text that must be given.
-  std::optional<std::string> requiredText(const std::string& key);
-  std::vector<std::string> texts(const std::string& key);
-  platform::Vec3 vec3(const std::string& key, platform::Vec3 fallback);
-  platform::Color color(const std::string& key, platform::Color fallback);
+  std::optional<std::string> requiredText(FieldName key);
+  std::vector<std::string> texts(FieldName key);
+  platform::Vec3 vec3(FieldName key, platform::Vec3 fallback);
+  platform::Color color(FieldName key, platform::Color fallback);
 
   // The field as a node of its own (marked known), if present.
-  std::optional<ContentNode> field(const std::string& key);
+  std::optional<ContentNode> field(FieldName key);
   // The field's elements, when it is an array (else a fault and none).
-  std::vector<ContentNode> elements(const std::string& key);
+  std::vector<ContentNode> elements(FieldName key);
   // This value's elements, when it is an array.
   std::vector<ContentNode> elements();
-  // This value's members (name, node) in file order, when it is an object.
-  std::vector<std::pair<std::string, ContentNode>> members();
+  // Calls visit(name, node) for each of this value's members in file order, when it is an
+  // object. The names are the document's own, and live as long as it.
+  template <class Visit>
+  void visitMembers(Visit&& visit) {
+    if (!value_->isObject()) return;
+    markAllRead();
+    for (const ContentMember& member : value_->members()) {
+      ContentNode node(member.value, *this, Step::Key, member.key, 0);
+      visit(member.key, node);
+    }
+  }
 
   // Reports every field that no reader asked for, listing the known ones; what names the
   // thing ("a stop point").
-  void rejectUnknownFields(const std::string& what) const;
+  void rejectUnknownFields(std::string_view what) const;
 
  private:
-  const ContentValue* find(const std::string& key);
-  ContentNode child(const ContentValue& value, std::string pointer) const;
-  void markRead(const std::string& key);
-  bool wasRead(std::size_t member) const;
-  void wrongType(const std::string& key, const char* expected) const;
+  // How a node is placed under the node it was read from.
+  enum class Step : std::uint8_t { Root, Key, Index, KeyAndIndex };
 
-  const ContentValue* value_;
-  std::shared_ptr<const ContentDocument> copy_;  // of JSON made in code
-  std::string file_;
-  std::string pointer_;
+  ContentNode(const ContentValue& value, const ContentNode& parent, Step step, std::string_view key,
+              std::size_t index);
+  // The member of that name, marked asked, or null.
+  const ContentMember* find(FieldName key);
+  void markAllRead();
+  static const ContentValue* valueOf(const ContentMember* member);
+  void markAsked(FieldName key);
+  bool wasRead(std::size_t member) const;
+  void wrongType(std::string_view key, const char* expected) const;
+  void appendPlace(std::string& pointer) const;
+
+  const ContentValue* value_ = nullptr;
+  const ContentNode* parent_ = nullptr;
+  std::shared_ptr<const ContentDocument> copy_;  // of JSON made in code, held by its root
   ContentFaults* faults_;
-  // The field names asked for, in the order asked (a node has a few), for the message that
-  // lists them; room for this many is made at the first. The members asked for are marked by
-  // their place (those past the first 64 are looked up by name).
-  static constexpr std::size_t kFieldsOfANode = 12;
-  static constexpr std::size_t kMarkedMembers = 64;
-  std::vector<std::string> read_;
-  std::uint64_t readMembers_ = 0;
+  std::string_view file_;  // kept by the faults' names
+  // A root's own pointer (kept by the faults' names), else the member key under the parent
+  // (the document's), with index_ for an element of a member or of the parent.
+  std::string_view key_;
+  std::size_t index_ = 0;
+  Step step_ = Step::Root;
   bool allRead_ = false;
+  // The members asked for are marked by their place; names asked that are not marked (absent
+  // ones, and those past the first 64 members) are listed, the first few in the node.
+  static constexpr std::size_t kMarkedMembers = 64;
+  static constexpr std::size_t kListedHere = 8;
+  std::uint64_t readMembers_ = 0;
+  std::uint8_t listed_ = 0;
+  std::array<std::string_view, kListedHere> asked_{};
+  std::vector<std::string_view> moreAsked_;
 };
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #include "data/ContentTemplates.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -12,12 +13,12 @@ namespace data {
 
 namespace {
 
-constexpr std::pair<const char*, platform::Primitive> kPrimitives[] = {
+constexpr std::pair<std::string_view, platform::Primitive> kPrimitives[] = {
     {"Box", platform::Primitive::Box},           {"Capsule", platform::Primitive::Capsule},
     {"Cylinder", platform::Primitive::Cylinder}, {"Sphere", platform::Primitive::Sphere},
     {"Plane", platform::Primitive::Plane},       {"Cone", platform::Primitive::Cone}};
 
-std::optional<platform::Primitive> parsePrimitive(const std::string& name) {
+std::optional<platform::Primitive> parsePrimitive(std::string_view name) {
   for (const auto& [text, primitive] : kPrimitives)
     if (name == text) return primitive;
   return std::nullopt;
@@ -58,7 +59,9 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
   if (!node.expectObject("an object node")) return;
   auto& transform = object.transform();
   transform.setLocalPosition(node.vec3("position", transform.localPosition()));
-  transform.setLocalEulerAngles(node.vec3("rotation", {0, 0, 0}));
+  // An object starts unturned, which is what no turn at all comes to.
+  if (const platform::Vec3 turn = node.vec3("rotation", {0, 0, 0}); turn != platform::Vec3(0))
+    transform.setLocalEulerAngles(turn);
   transform.setLocalScale(node.vec3("scale", transform.localScale()));
   object.setLayer(node.integer("layer", object.layer()));
   object.setTag(node.text("tag"));
@@ -68,8 +71,9 @@ void buildNode(platform::Engine& engine, platform::GameObject& object, ContentNo
       children->fault("children nested deeper than " + std::to_string(kMaxTemplateDepth) +
                       " levels; these are not built");
     } else if (children->expectObject("the children (child name -> node)")) {
-      for (auto& [name, child] : children->members())
-        buildNode(engine, engine.create(name, &object), child, components, depth + 1);
+      children->visitMembers([&](std::string_view name, ContentNode& child) {
+        buildNode(engine, engine.create(std::string(name), &object), child, components, depth + 1);
+      });
     }
   }
   // After the children, so that a component may refer to them.
@@ -106,20 +110,28 @@ BuiltTemplates buildTemplateFiles(platform::Engine& engine,
   }
   TemplateResolver resolver(sources, faults);
   BuiltTemplates built;
+  ContentFaults found;  // of one template, to be placed where their causes are written
+  std::vector<std::pair<std::string_view, platform::GameObject*>> roots;  // in file order
+  roots.reserve(order.size());
   for (const auto& name : order) {
-    built.files.emplace(name, sources.at(name).file);
     const TemplateResolver::Resolved* resolved = resolver.resolve(name);
     if (!resolved) continue;
     platform::GameObject& root = engine.createTemplate(name);
-    ContentFaults found;
+    found.clearFindings();
     ContentNode node(resolved->tree(), "", "", found);
     buildTemplateNode(engine, root, node, components);
-    templates.emplace(name, &root);
+    roots.emplace_back(name, &root);
     if (found.empty()) continue;
     const TemplateResolver::Origins origins = resolver.originsOf(name);
     for (ContentFault fault : found.all())
       if (TemplateResolver::locate(origins, fault)) faults.append(std::move(fault));
   }
+  // The maps by name are filled in their own order, each entry in one step.
+  for (const auto& [name, source] : sources)
+    built.files.emplace_hint(built.files.end(), name, source.file);
+  std::sort(roots.begin(), roots.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [name, root] : roots) templates.emplace_hint(templates.end(), name, root);
   built.extended = resolver.extended();
   return built;
 }

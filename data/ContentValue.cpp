@@ -93,13 +93,23 @@ const ContentValue* ContentValue::find(std::string_view key) const {
   return at == size() ? nullptr : &members_[at].value;
 }
 
+namespace {
+
+// Keys are short: compared here letter by letter, which beats calling memcmp for each.
+bool sameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 std::size_t ContentValue::indexOf(std::string_view key) const {
   const auto all = members();
-  // Most keys differ in length or in their first letter: those are told apart without memcmp.
+  // Most keys differ in length: those are told apart without reading their letters.
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].key.size() == key.size() && (key.empty() || all[i].key[0] == key[0]) &&
-        all[i].key == key)
-      return i;
+    if (sameKey(all[i].key, key)) return i;
   return all.size();
 }
 
@@ -289,7 +299,7 @@ class DocumentBuilder {
     if (members.size() <= kSearchedMembers) {
       for (std::size_t i = 1; i < members.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-          if (members[i].key == members[j].key) return true;
+          if (sameKey(members[i].key, members[j].key)) return true;
       return false;
     }
     keys_.clear();

@@ -4,13 +4,15 @@
 // and tells a handler what it finds, with where each value starts. It never says what is
 // wrong: text it refuses is read again by the slower reader that explains (ContentReader.h).
 //
-// The handler answers false to stop:
+// The handler answers false to stop; one that has bool skipsContents() is asked after each
+// open whether to go past what the container holds, unread:
 //   bool scalar(const ContentValue& value, const char* at);   null, true, false, numbers
 //   bool string(std::string_view raw, bool escaped, const char* at);
 //   bool key(std::string_view raw, bool escaped);
 //   bool openObject(const char* at);   bool closeObject();
 //   bool openArray(const char* at);    bool closeArray();
 // A raw string is the text between its quotes; unescape gives its value when it has escapes.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -95,7 +97,10 @@ class JsonScanner {
         const char bracket = *at_++;
         open_.push_back(bracket);
         first_ = true;
-        return bracket == '{' ? handler_.openObject(start) : handler_.openArray(start);
+        const bool taken = bracket == '{' ? handler_.openObject(start) : handler_.openArray(start);
+        if constexpr (requires { handler_.skipsContents(); })
+          if (taken && handler_.skipsContents()) return skipContents();
+        return taken;
       }
       case '"': {
         std::string_view raw;
@@ -111,6 +116,33 @@ class JsonScanner {
       default:
         return number(start);
     }
+  }
+
+  // Goes past the contents of the container just opened and its close, unchecked: a handler
+  // may skip parts it has no use for in a text already read once (and is told of the close
+  // only). False at the end of the text.
+  bool skipContents() {
+    for (std::size_t depth = 1; depth > 0;) {
+      while (at_ != end_ && !kStructure[static_cast<unsigned char>(*at_)]) ++at_;
+      if (at_ == end_) return false;
+      const char c = *at_++;
+      if (c == '"') {
+        for (;;) {
+          while (at_ != end_ && !kInString[static_cast<unsigned char>(*at_)]) ++at_;
+          if (at_ == end_) return false;
+          if (*at_++ == '"') break;
+          if (at_ != end_) ++at_;  // the escaped character
+        }
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else {
+        --depth;
+      }
+    }
+    const bool object = open_.back() == '{';
+    open_.pop_back();
+    first_ = false;
+    return object ? handler_.closeObject() : handler_.closeArray();
   }
 
   bool literal(std::string_view word) {
@@ -284,6 +316,18 @@ class JsonScanner {
     // Where the quick conversion is missing, or a number comes out too small for it.
     return std::strtod(std::string(start, at_).c_str(), nullptr);
   }
+
+  // The characters that skipping stops at, outside strings and in them.
+  static constexpr auto kStructure = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'"', '{', '}', '[', ']'}) stops[c] = true;
+    return stops;
+  }();
+  static constexpr auto kInString = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'"', '\\'}) stops[c] = true;
+    return stops;
+  }();
 
   // Digits a double holds exactly (below 2^53), and the powers of ten it holds exactly.
   static constexpr int kExactDigits = 15;

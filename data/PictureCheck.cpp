@@ -20,12 +20,14 @@ using Vantorel::Content::StopPoint;
 
 void mentionStop(const StopPoint& stop, const std::string& file, const std::string& at,
                  std::vector<PictureMention>& out) {
-  auto add = [&](const platform::Picture& picture, PictureUse use, const std::string& pointer) {
-    if (!picture.empty()) out.push_back({picture.id, use, file, pointer});
+  // The place is written out only for a picture that is there.
+  auto add = [&](const platform::Picture& picture, PictureUse use, auto&& pointer) {
+    if (!picture.empty()) out.push_back({picture.id, use, file, pointer()});
   };
-  add(stop.Image, PictureUse::QuestionPicture, at + "/Image");
+  add(stop.Image, PictureUse::QuestionPicture, [&] { return at + "/Image"; });
   for (std::size_t i = 0; i < stop.Options.size(); ++i)
-    add(stop.Options[i].Emoji, PictureUse::Emoji, at + "/Options/" + std::to_string(i) + "/Emoji");
+    add(stop.Options[i].Emoji, PictureUse::Emoji,
+        [&] { return at + "/Options/" + std::to_string(i) + "/Emoji"; });
   for (std::size_t i = 0; i < stop.SkipByQuestions.size(); ++i)
     mentionStop(stop.SkipByQuestions[i], file, at + "/SkipByQuestions/" + std::to_string(i), out);
 }

@@ -61,7 +61,7 @@ void buildAnimator(GameObject& object, ContentNode& fields) {
 
 }  // namespace
 
-GameObject* childReference(GameObject& object, ContentNode& fields, const std::string& key) {
+GameObject* childReference(GameObject& object, ContentNode& fields, FieldName key) {
   const std::string path = fields.text(key);
   if (path.empty()) return nullptr;
   GameObject* at = &object;
@@ -77,9 +77,10 @@ GameObject* childReference(GameObject& object, ContentNode& fields, const std::s
         nearest.consider(c->name());
       }
       fields.fieldFault(
-          key, "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path + "\")" +
-                   (children.empty() ? "; it has no children"
-                                     : withChoices(nearest.phrase(), "children are: " + children)));
+          key.text(),
+          "no child \"" + name + "\" under \"" + at->name() + "\" (path \"" + path + "\")" +
+              (children.empty() ? "; it has no children"
+                                : withChoices(nearest.phrase(), "children are: " + children)));
       return nullptr;
     }
     at = next;

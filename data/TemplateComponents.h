@@ -38,7 +38,7 @@ using ComponentBuilder = std::function<void(platform::GameObject& object, Conten
 // down, separated by '/' ("Body/Pocket"). Null when the field is absent or empty; a path that
 // leads to no object is a fault naming the children there are, with a "did you mean".
 platform::GameObject* childReference(platform::GameObject& object, ContentNode& fields,
-                                     const std::string& key);
+                                     FieldName key);
 
 class TemplateComponents {
  public:

@@ -38,21 +38,31 @@ TemplateResolver::TemplateResolver(
     const std::map<std::string, TemplateSource, std::less<>>& sources, ContentFaults& faults)
     : sources_(sources), faults_(&faults), maxObjects_(kMaxTemplateObjects) {
   std::size_t written = 0;
-  for (const auto& [name, source] : sources) written += countObjects(*source.node);
+  written_.reserve(sources.size());
+  for (const auto& [name, source] : sources) {
+    const Written& measured = written_.emplace(source.node, measure(*source.node)).first->second;
+    written += measured.objects;
+  }
   maxObjects_ = std::max(maxObjects_, kMaxTemplateGrowth * written);
 }
 
 const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& name) {
-  if (auto it = resolved_.find(name); it != resolved_.end()) return it->second.get();
   auto source = sources_.find(name);
   if (source == sources_.end()) return nullptr;
+  // A template's entry is made before it is resolved, and filled after: no template being
+  // resolved is asked for again (base() stops a loop first).
+  const auto [slot, added] = resolved_.try_emplace(name);
+  if (!added) return slot->second.get();
   auto resolved = std::make_unique<Resolved>();
   resolved->objectsBefore = objects_;
-  if (const ContentValue* written = source->second.node; extendsAnything(*written))
+  const ContentValue* node = source->second.node;
+  if (const Written& written = written_.at(node); written.extends) {
     resolved->node = resolveSource(name, *resolved);
-  else
-    resolved->plain = written;
-  resolved->objects = countObjects(resolved->tree());
+    resolved->objects = countObjects(resolved->node);
+  } else {
+    resolved->plain = node;
+    resolved->objects = written.objects;
+  }
   if (objects_ + resolved->objects > maxObjects_) {
     const TemplateSource& source = sources_.at(name);
     faults_->add(source.file, childPointer("", name),
@@ -63,7 +73,7 @@ const TemplateResolver::Resolved* TemplateResolver::resolve(const std::string& n
   } else {
     objects_ += resolved->objects;
   }
-  return (resolved_[name] = std::move(resolved)).get();
+  return (slot->second = std::move(resolved)).get();
 }
 
 ContentValue TemplateResolver::resolveSource(const std::string& name, Resolved& into) {
@@ -357,13 +367,24 @@ const TemplateResolver::Resolved* TemplateResolver::base(const ContentValue& ext
   return resolved;
 }
 
-bool TemplateResolver::extendsAnything(const ContentValue& node) {
-  if (node.contains("extends")) return true;
-  const ContentValue* children = node.find("children");
-  if (!children) return false;
-  const auto members = children->members();
-  return std::any_of(members.begin(), members.end(),
-                     [](const ContentMember& child) { return extendsAnything(child.value); });
+TemplateResolver::Written TemplateResolver::measure(const ContentValue& node) {
+  Written written;
+  std::vector<const ContentValue*> stack{&node};
+  while (!stack.empty()) {
+    const ContentValue* next = stack.back();
+    stack.pop_back();
+    ++written.objects;
+    const ContentValue* children = nullptr;
+    for (const ContentMember& member : next->members()) {
+      if (member.key == "children" && !children)
+        children = &member.value;
+      else if (member.key == "extends")
+        written.extends = true;
+    }
+    if (!children) continue;
+    for (const ContentMember& child : children->members()) stack.push_back(&child.value);
+  }
+  return written;
 }
 
 std::size_t TemplateResolver::countObjects(const ContentValue& node) {

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,9 +95,15 @@ class TemplateResolver {
   ContentValue resolveSource(const std::string& name, Resolved& into);
   void setOrigin(Resolved& into, const std::string& at, const Place* place);
   static std::size_t countObjects(const ContentValue& node);
-  static bool extendsAnything(const ContentValue& node);
+  // What a template's node as written builds, and whether any part of it extends.
+  struct Written {
+    std::size_t objects = 0;
+    bool extends = false;
+  };
+  static Written measure(const ContentValue& node);
 
   const std::map<std::string, TemplateSource, std::less<>>& sources_;
+  std::unordered_map<const ContentValue*, Written> written_;  // by the node of each source
   ContentFaults* faults_;
   ContentArena arena_;
   bool recordOrigins_ = false;

@@ -434,6 +434,24 @@ TEST(ContentTemplates, LaterLayersRegisterTheirOwnComponentTypes) {
                           "Badge component; the fields are: stars, type"));
 }
 
+TEST(ContentTemplates, FieldNamesMadeOnTheFlyAreStillListedWhenTheirStringsAreGone) {
+  data::TemplateComponents components;
+  components.registerComponentBuilder("Badge", [](platform::GameObject& o, data::ContentNode& f) {
+    auto& badge = o.addComponent<Badge>();
+    for (int i = 0; i < 10; ++i) badge.stars += f.integer("s" + std::to_string(i), 0);
+  });
+  platform::Engine engine;
+  data::ContentFaults faults;
+  auto& object =
+      buildOne(engine, R"({ "components": [ { "type": "Badge", "s3": 1, "glow": true } ] })",
+               faults, components);
+  EXPECT_EQ(object.getComponent<Badge>()->stars, 1);
+  EXPECT_THAT(faults.messages(),
+              ElementsAre("templates/t.json:/t/components/0/glow: error: unknown field of a "
+                          "Badge component; the fields are: s0, s1, s2, s3, s4, s5, s6, s7, s8, "
+                          "s9, type"));
+}
+
 // A component that refers to a part of its object.
 class Holder : public platform::ComponentOf<Holder> {
  public:
