@@ -21,6 +21,7 @@ struct Panel {
   std::string picture;
   platform::ScreenRect rect;
   std::vector<PixelRect> covered;  // GL's lower-left origin
+  bool shown = true;
 };
 
 // A question's card and the heads-up display's panels, at a canvas scale of 2.
@@ -57,6 +58,7 @@ const Panel kPanels[] = {
      {0, 0, 100, 100},
      {}},
     {"a panel narrower than its rounding", {1, 1, 1, 1}, 40, "", {0, 0, 20, 100}, {}},
+    {"a hidden panel", {1, 1, 1, 1}, 0, "", {0, 0, 720, 1280}, {}, false},
 };
 
 TEST(WidgetOccluders, OnlyTheInsideOfOpaquePlainPanelsCoversTheScene) {
@@ -67,22 +69,13 @@ TEST(WidgetOccluders, OnlyTheInsideOfOpaquePlainPanelsCoversTheScene) {
     image.color = panel.color;
     image.cornerRadius = panel.cornerRadius;
     image.picture.id = panel.picture;
+    image.setEnabled(panel.shown);
     platform::LaidOutWidget widget;
     widget.object = &o;
     widget.rect = panel.rect;
     widget.scale = {2, 2};
     EXPECT_EQ(app::opaqueWidgetRects({widget}, kScreen), panel.covered) << panel.what;
   }
-}
-
-TEST(WidgetOccluders, AHiddenImageCoversNothing) {
-  platform::Engine engine;
-  platform::GameObject& o = engine.create("Panel");
-  o.addComponent<platform::Image>().setEnabled(false);
-  platform::LaidOutWidget widget;
-  widget.object = &o;
-  widget.rect = {0, 0, 720, 1280};
-  EXPECT_TRUE(app::opaqueWidgetRects({widget}, kScreen).empty());
 }
 
 }  // namespace
