@@ -219,9 +219,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const platform::Mat4& model = m->model;
     const Vec3 centre(model[3]);
     const Vec3 half = primitiveHalfExtent(m->primitive);
-    const float reach = glm::length(half) * std::max({glm::length(glm::vec3(model[0])),
-                                                      glm::length(glm::vec3(model[1])),
-                                                      glm::length(glm::vec3(model[2]))});
+    const float reach = m->reach();
     const float distance = glm::length(centre - view.eye);
     if (distance > kFogEnd + reach || !frustum.mayShow(centre, reach)) continue;
     const GlTexture* texture = pictures.find(m->texture);

@@ -14,13 +14,6 @@ namespace {
 
 Vec3 centreOf(const SceneMesh& mesh) { return Vec3(mesh.model[3]); }
 
-// The radius of the ball around the mesh, which is centred on its object.
-float reachOf(const SceneMesh& mesh) {
-  return glm::length(primitiveHalfExtent(mesh.primitive)) *
-         std::max({glm::length(Vec3(mesh.model[0])), glm::length(Vec3(mesh.model[1])),
-                   glm::length(Vec3(mesh.model[2]))});
-}
-
 StaticBatches::CellKey cellOf(const SceneMesh& mesh) {
   const Vec3 c = glm::floor(centreOf(mesh) / StaticBatches::kCellSize);
   return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z)};
@@ -102,6 +95,12 @@ void plainFirst(std::vector<StaticBatches::Batch>& batches) {
 
 }  // namespace
 
+float SceneMesh::reach() const {
+  return glm::length(primitiveHalfExtent(primitive)) *
+         std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                   glm::length(Vec3(model[2]))});
+}
+
 bool SceneMesh::looksLike(const SceneMesh& other) const {
   return model == other.model && primitive == other.primitive && color == other.color &&
          emission == other.emission && texture == other.texture;
@@ -170,7 +169,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   // where the meshes happen to be in memory.
   const auto order = [](const SceneMesh* m) {
     const Vec3 c = centreOf(*m);
-    return std::tuple(reachOf(*m), c.x, c.y, c.z, static_cast<int>(m->primitive),
+    return std::tuple(m->reach(), c.x, c.y, c.z, static_cast<int>(m->primitive),
                       std::string_view(m->texture.id), m->color.r, m->color.g, m->color.b,
                       m->emission);
   };
@@ -189,7 +188,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   std::vector<std::pair<Vec3, Vec3>> bounds;  // the world box around each member
   for (const SceneMesh* mesh : members) {
     radii.push_back(roundRadius(mesh->primitive, mesh->model));
-    if (radii.back() > 0) cell.roundBalls.emplace_back(centreOf(*mesh), reachOf(*mesh));
+    if (radii.back() > 0) cell.roundBalls.emplace_back(centreOf(*mesh), mesh->reach());
     const Vec3 half = primitiveHalfExtent(mesh->primitive);
     auto& [lo, hi] = bounds.emplace_back(Vec3(1e30f), Vec3(-1e30f));
     for (int corner = 0; corner < 8; ++corner) {

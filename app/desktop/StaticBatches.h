@@ -27,6 +27,8 @@ struct SceneMesh {
 
   // Whether it is drawn the same as other (its id aside).
   bool looksLike(const SceneMesh& other) const;
+  // The radius of the ball around it, which is centred on its object.
+  float reach() const;
 };
 
 // The meshes that keep still, merged in world space into one vertex buffer per cell of the
