@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -27,6 +28,8 @@ struct Builder {
     mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     return index;
   }
+  // Wound clockwise seen from outside in the right-handed sense, so that in the views' left-
+  // handed space the outside is the front (counter-clockwise on the screen).
   void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
   }
@@ -63,8 +66,8 @@ struct Builder {
         const std::uint32_t a = first + r * stride + s, b = a + stride;
         // Rows go bottom to top; angle grows from +x towards +z. A row of radius 0 (a pole,
         // a cone's tip) would make one of the two triangles a line: it is left out.
-        if (std::abs(rows[r].radius) > 1e-6f) triangle(a, b, a + 1);
-        if (std::abs(rows[r + 1].radius) > 1e-6f) triangle(a + 1, b, b + 1);
+        if (std::abs(rows[r].radius) > 1e-6f) triangle(a, a + 1, b);
+        if (std::abs(rows[r + 1].radius) > 1e-6f) triangle(a + 1, b + 1, b);
       }
   }
   // A flat disc at height y facing up (or down).
@@ -78,9 +81,9 @@ struct Builder {
     }
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       if (up)
-        triangle(centre, centre + s + 2, centre + s + 1);
-      else
         triangle(centre, centre + s + 1, centre + s + 2);
+      else
+        triangle(centre, centre + s + 2, centre + s + 1);
     }
   }
 };
@@ -172,6 +175,24 @@ float pixelsPerUnit(float fieldOfView, platform::Vec2 screen) {
   const float t = std::tan(fieldOfView * kPi / 360);
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   return 0.5f * screen.y / t * (1 + t * t * (1 + aspect * aspect));
+}
+
+ViewScale::ViewScale(Vec3 eye, Vec3 forward, float fieldOfView, Vec2 screen)
+    : eye_(eye),
+      forward_(forward),
+      onAxis_(0.5f * screen.y / std::tan(fieldOfView * kPi / 360)),
+      atCorners_(pixelsPerUnit(fieldOfView, screen)) {}
+
+float ViewScale::inBall(Vec3 centre, float radius) const {
+  const float distance = glm::length(centre - eye_);
+  if (distance <= radius) return std::numeric_limits<float>::infinity();
+  const float offAxis =
+      std::acos(std::clamp(glm::dot(centre - eye_, forward_) / distance, -1.0f, 1.0f)) +
+      std::asin(radius / distance);
+  const float cosine = std::cos(offAxis);
+  const float stretched =
+      offAxis < kPi / 2 ? std::min(atCorners_, onAxis_ / (cosine * cosine)) : atCorners_;
+  return stretched / (distance - radius);
 }
 
 float roundRadius(platform::Primitive primitive, const platform::Mat4& model) {

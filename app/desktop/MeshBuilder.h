@@ -34,6 +34,23 @@ int segmentsFor(float radiusPixels);
 // under that vertical field of view (degrees): at the view's corners, where the projection
 // stretches a shape most (by 1 + the squared tangent of the angle off the view's axis).
 float pixelsPerUnit(float fieldOfView, platform::Vec2 screen);
+// How many pixels a world unit spans in a view, by where it lies: the projection stretches a
+// shape seen at an angle off the view's axis by 1 / its squared cosine, up to pixelsPerUnit's
+// at the corners.
+class ViewScale {
+ public:
+  // A view from eye along forward (a unit vector) under that vertical field of view
+  // (degrees), on a screen of that size (pixels).
+  ViewScale(platform::Vec3 eye, platform::Vec3 forward, float fieldOfView, platform::Vec2 screen);
+  platform::Vec3 eye() const { return eye_; }
+  // The most pixels a world unit spans anywhere in that ball (at its point nearest the eye and
+  // farthest off the axis); infinite with the eye inside it.
+  float inBall(platform::Vec3 centre, float radius) const;
+
+ private:
+  platform::Vec3 eye_, forward_;
+  float onAxis_, atCorners_;  // for a unit one unit from the eye
+};
 // The radius of the round part of a unit shape placed by that model matrix, in world units
 // (the largest, when scaled unevenly); 0 for a box or a plane, which have no segments.
 float roundRadius(platform::Primitive primitive, const platform::Mat4& model);

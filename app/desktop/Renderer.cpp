@@ -43,9 +43,9 @@ float beadNoise(std::uint32_t i, std::uint32_t salt) {
 
 // The segments for a round part of that radius whose nearest point is that far from the eye
 // (a box or a plane, of radius 0, keeps its one mesh).
-int segmentsAt(float radius, float distance, float pixelsPerUnit) {
-  return radius > 0 && distance > 0 ? segmentsFor(radius * pixelsPerUnit / distance)
-                                    : kFullSegments;
+// The segments a round part of that radius needs, in a ball of reach around centre.
+int segmentsAt(float radius, Vec3 centre, float reach, const ViewScale& view) {
+  return radius > 0 ? segmentsFor(radius * view.inBall(centre, reach)) : kFullSegments;
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   markCovered(covered);
 
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-  const float pixels = pixelsPerUnit(view.fieldOfView, screen);
+  const ViewScale scale(view.eye, glm::normalize(view.target - view.eye), view.fieldOfView, screen);
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, kNear, kFar) *
       glm::lookAtLH(view.eye, view.target, Vec3(0, 1, 0));
@@ -184,7 +184,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
                               r->emission, r->texture});
   const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
   const Frustum frustum(viewProjection);
-  const auto cells = batches_.visibleCells(frustum, view.eye, kFogEnd, pixels);
+  const auto cells = batches_.visibleCells(frustum, scale, kFogEnd);
   batchBuffers_.sync(batches_);
 
   std::vector<Drawn> drawn;
@@ -214,7 +214,6 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
             0.5f * (cell->hi - cell->lo));
   }
-  glDisable(GL_CULL_FACE);  // planes are seen from both sides
   for (const SceneMesh* m : loose) {
     const platform::Mat4& model = m->model;
     const Vec3 centre(model[3]);
@@ -222,21 +221,31 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     const float reach = m->reach();
     const float distance = glm::length(centre - view.eye);
     if (distance > kFogEnd + reach || !frustum.mayShow(centre, reach)) continue;
+    // Back faces are left out too, but a plane's, which is seen from both sides; a mirroring
+    // placement turns a shape inside out.
+    if (m->primitive == platform::Primitive::Plane) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+    }
     const GlTexture* texture = pictures.find(m->texture);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->id());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const GpuMesh& g =
-        drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
-                 segmentsAt(roundRadius(m->primitive, model), distance - reach, pixels), m->color,
-                 m->emission);
+    const GpuMesh& g = drawMesh(texture ? textured_ : plain_, model, normalMatrix, m->primitive,
+                                segmentsAt(roundRadius(m->primitive, model), centre, reach, scale),
+                                m->color, m->emission);
     if (distance - reach <= kEdgeReach)
       drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color,
                        m->emission});
     box.add(viewProjection * model, half);
   }
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
     if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
-      drawParticles(*effect, viewProjection, view.eye, pixels, box);
+      drawParticles(*effect, viewProjection, scale, box);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   // Handed over now, the meshes are filled by a software renderer's threads while this one
   // sets up the edges and the widgets, instead of after them all at the swap.
@@ -279,7 +288,7 @@ const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform
 // looping effect (a glow, running dust, flames) lets them drift up; a one-shot (sparkles,
 // confetti, water) throws them up and lets them fall. They are too small for the edge pass.
 void Renderer::drawParticles(const platform::ParticleEffect& effect,
-                             const platform::Mat4& viewProjection, Vec3 eye, float pixelsPerUnit,
+                             const platform::Mat4& viewProjection, const ViewScale& scale,
                              ScreenBox& box) {
   constexpr int kBeads = 18;
   const float cycle = std::max(effect.duration, 0.3f);
@@ -305,7 +314,7 @@ void Renderer::drawParticles(const platform::ParticleEffect& effect,
     const platform::Mat4 model = glm::scale(glm::translate(platform::Mat4(1), at), Vec3(size));
     drawMesh(
         plain_, model, glm::mat3(1.0f / size), platform::Primitive::Sphere,
-        segmentsAt(0.5f * size, glm::length(at - eye) - 0.5f * size, pixelsPerUnit),
+        segmentsAt(0.5f * size, at, 0.5f * size, scale),
         {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), 1},
         0.7f);
     box.add(viewProjection * model, primitiveHalfExtent(platform::Primitive::Sphere));

@@ -89,9 +89,9 @@ class Renderer {
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
                           int segments, platform::Color color, float emission);
   void markCovered(const std::vector<PixelRect>& covered);
-  // pixelsPerUnit and eye choose the beads' segments (segmentsFor).
+  // The view's scale chooses the beads' segments (segmentsFor).
   void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
-                     platform::Vec3 eye, float pixelsPerUnit, ScreenBox& box);
+                     const ViewScale& scale, ScreenBox& box);
   void drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& viewProjection,
                  platform::Vec3 eye, platform::Vec2 screen);
 

@@ -270,20 +270,17 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
     batch.vertices.insert(batch.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, v[6], v[7], c.r, c.g,
                                                  c.b, c.a, mesh.emission});
   }
-  // Every triangle wound so that its front (counter-clockwise on the screen) is the side its
-  // normal points to: the batches are drawn with back faces culled. A plane is seen from
-  // both sides, so it gets its triangles twice, once each way round.
-  const auto vec = [&](std::uint32_t index, int offset) {
-    const float* v = &batch.vertices[(first + index) * kFloatsPerVertex + offset];
-    return Vec3(v[0], v[1], v[2]);
-  };
+  // The shapes show their outside as the front (counter-clockwise on the screen), and the
+  // batches are drawn with back faces culled; a mirroring placement turns a shape inside out,
+  // so its triangles are turned back. A plane is seen from both sides, so it gets its
+  // triangles twice, once each way round.
+  const bool mirrored = glm::determinant(glm::mat3(mesh.model)) < 0;
   const bool twoSided = mesh.primitive == platform::Primitive::Plane;
   for (std::size_t i = 0; i + 2 < unit.mesh.indices.size(); i += 3) {
     if (!kept(unit.mesh.indices[i])) continue;
     std::uint32_t a = renumbered[unit.mesh.indices[i]], b = renumbered[unit.mesh.indices[i + 1]],
                   c = renumbered[unit.mesh.indices[i + 2]];
-    const Vec3 turn = glm::cross(vec(b, 0) - vec(a, 0), vec(c, 0) - vec(a, 0));
-    if (glm::dot(turn, vec(a, 3) + vec(b, 3) + vec(c, 3)) > 0) std::swap(b, c);
+    if (mirrored) std::swap(b, c);
     batch.indices.insert(batch.indices.end(), {first + a, first + b, first + c});
     if (twoSided) batch.indices.insert(batch.indices.end(), {first + a, first + c, first + b});
   }
@@ -300,27 +297,26 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
   ++batch.meshCount;
 }
 
-std::size_t StaticBatches::Cell::variantFor(Vec3 eye, float pixelsPerUnit) const {
+std::size_t StaticBatches::Cell::variantFor(const ViewScale& view) const {
   if (variants.empty()) return 0;
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const glm::vec4& ball : roundBalls)
-    nearest = std::min(nearest, glm::length(Vec3(ball) - eye) - ball.w);
-  const float scale = nearest > 0 ? pixelsPerUnit / nearest : variants[0].scale;
+  float scale = 0;
+  for (const glm::vec4& ball : roundBalls) scale = std::max(scale, view.inBall(Vec3(ball), ball.w));
   std::size_t chosen = 0;
   while (chosen + 1 < variants.size() && variants[chosen + 1].scale >= scale) ++chosen;
   return chosen;
 }
 
-std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum, Vec3 eye,
-                                                                float farthest,
-                                                                float pixelsPerUnit) {
+std::vector<StaticBatches::Visible> StaticBatches::visibleCells(const Frustum& frustum,
+                                                                const ViewScale& view,
+                                                                float farthest) {
+  const Vec3 eye = view.eye();
   std::vector<std::pair<float, Visible>> shown;
   for (const auto& [key, cell] : cells_) {
     const Vec3 centre = 0.5f * (cell.lo + cell.hi);
     const float radius = 0.5f * glm::length(cell.hi - cell.lo);
     const float nearest = glm::length(glm::max(glm::max(cell.lo - eye, eye - cell.hi), Vec3(0)));
     if (nearest > farthest || !frustum.mayShow(centre, radius)) continue;
-    shown.push_back({glm::length(centre - eye), {&cell, cell.variantFor(eye, pixelsPerUnit)}});
+    shown.push_back({glm::length(centre - eye), {&cell, cell.variantFor(view)}});
   }
   std::sort(shown.begin(), shown.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -85,8 +85,8 @@ class StaticBatches {
     std::uint64_t version = 0;           // new whenever the cell was rebuilt
 
     // The least detailed variant that shows its round shapes as a mesh drawn alone would be
-    // at the most, seen from that eye with that pixelsPerUnit (0 without variants).
-    std::size_t variantFor(platform::Vec3 eye, float pixelsPerUnit) const;
+    // at the most, in that view (0 without variants).
+    std::size_t variantFor(const ViewScale& view) const;
   };
   struct Visible {
     const Cell* cell;
@@ -98,10 +98,9 @@ class StaticBatches {
   std::vector<const SceneMesh*> update(const std::vector<SceneMesh>& meshes);
   const std::map<CellKey, Cell>& cells() const { return cells_; }
   // The cells that may show in the view (inside the frustum, no farther than farthest from
-  // the eye), nearest first, each with its variant for a view of that pixelsPerUnit, made now
-  // if it was not yet.
-  std::vector<Visible> visibleCells(const Frustum& frustum, platform::Vec3 eye, float farthest,
-                                    float pixelsPerUnit);
+  // the eye), nearest first, each with its variant for the view's scale, made now if it was
+  // not yet.
+  std::vector<Visible> visibleCells(const Frustum& frustum, const ViewScale& view, float farthest);
   // A variant (of its variants) of the round shapes of the cell at key, made now if it was
   // not yet.
   const Variant& variantOf(const CellKey& key, std::size_t variant);

@@ -47,6 +47,23 @@ TEST(SegmentRule, TheScaleOfTheViewIsTakenWhereItStretchesShapesMostAtTheCorners
   EXPECT_GT(app::pixelsPerUnit(45, {720, 1280}), app::pixelsPerUnit(55, {720, 1280}));
 }
 
+TEST(SegmentRule, TheScaleAtABallGrowsOffTheViewsAxisUpToTheCornersAndNearerTheEye) {
+  // The corridor's view from the origin along +z: 1,229 pixels a unit one unit off on the axis.
+  const app::ViewScale view({0, 0, 0}, {0, 0, 1}, 55, {720, 1280});
+  const float axis = 640 / std::tan(27.5f * 3.14159265f / 180);
+  EXPECT_NEAR(view.inBall({0, 0, 10}, 0), axis / 10, 0.01f);
+  EXPECT_NEAR(view.inBall({0, 0, 10}, 2), axis / (1 - 0.2f * 0.2f) / 8, 0.01f)
+      << "at its nearest point, as far off the axis as it reaches (a sine of 0.2)";
+  // 30 degrees off the axis, and as far again for a ball that reaches 30 degrees wide.
+  const float cos30 = std::cos(3.14159265f / 6);
+  EXPECT_NEAR(view.inBall({5, 0, 10 * cos30}, 0), axis / (cos30 * cos30) / 10, 0.01f);
+  EXPECT_NEAR(view.inBall({0, 0, 10}, 5), axis / (cos30 * cos30) / 5, 0.01f);
+  const float corners = app::pixelsPerUnit(55, {720, 1280});
+  EXPECT_NEAR(view.inBall({10, 0, 0.1f}, 0), corners / 10, 0.01f) << "beside the eye";
+  EXPECT_NEAR(view.inBall({0, 0, -10}, 0), corners / 10, 0.01f) << "behind it";
+  EXPECT_TRUE(std::isinf(view.inBall({0, 0, 1}, 1.5f))) << "around the eye";
+}
+
 TEST(SegmentRule, TheRadiusOfARoundPartFollowsItsScaleAndTurnAndBoxesHaveNone) {
   const platform::Mat4 model = glm::scale(
       glm::rotate(glm::translate(platform::Mat4(1), {3, 1, 2}), 0.7f, {0, 1, 0}), {0.2f, 3, 0.4f});
@@ -79,6 +96,27 @@ TEST(Primitives, EveryShapeAtEveryLevelIsClosedOfTrianglesThatCoverSomeArea) {
         for (int k = 0; k < 3; ++k) ++sides[std::minmax(corner[k], corner[(k + 1) % 3])];
       }
       for (const auto& [side, count] : sides) ASSERT_EQ(count, 2) << "every side has two faces";
+    }
+}
+
+TEST(Primitives, EveryTriangleShowsItsFrontFromOutsideSoBackFacesCanBeCulled) {
+  // The views are left-handed: a triangle is seen counter-clockwise from the side where the
+  // right-handed cross product of its sides points away. A plane is seen from both sides.
+  for (const Primitive shape : {Primitive::Box, Primitive::Sphere, Primitive::Capsule,
+                                Primitive::Cylinder, Primitive::Cone})
+    for (const int segments : kSegmentLevels) {
+      const app::MeshData mesh = app::buildPrimitive(shape, segments);
+      const auto at = [&](std::uint32_t index, int offset) {
+        const float* v = &mesh.vertices[index * app::MeshData::kFloatsPerVertex + offset];
+        return platform::Vec3(v[0], v[1], v[2]);
+      };
+      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        const platform::Vec3 turn = glm::cross(at(b, 0) - at(a, 0), at(c, 0) - at(a, 0));
+        ASSERT_LT(glm::dot(turn, at(a, 3) + at(b, 3) + at(c, 3)), 0)
+            << "shape " << static_cast<int>(shape) << ", " << segments << " segments: triangle "
+            << t / 3 << " shows its back from outside";
+      }
     }
 }
 

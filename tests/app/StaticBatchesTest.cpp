@@ -148,18 +148,19 @@ float turnOf(const StaticBatches::Batch& batch, std::size_t triangle) {
 
 TEST(StaticBatches, EveryFaceIsWoundTheSameWayAndAPlaneIsMergedFromBothSides) {
   for (const Primitive shape : {Primitive::Box, Primitive::Sphere, Primitive::Capsule,
-                                Primitive::Cylinder, Primitive::Cone}) {
-    StaticBatches batches;
-    SceneMesh mesh = boxAt(0, {1, 1, 1}, {1, -2, 1});  // mirrored too
-    mesh.primitive = shape;
-    batches.update({mesh});
-    const auto& [key, cell] = *batches.cells().begin();
-    const auto& batch =
-        shape == Primitive::Box ? cell.flat.at(0) : batches.variantOf(key, 0).batches.at(0);
-    for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
-      ASSERT_LE(turnOf(batch, t), 1e-6f)
-          << "shape " << static_cast<int>(shape) << ", triangle " << t;
-  }
+                                Primitive::Cylinder, Primitive::Cone})
+    for (const Vec3 scale : {Vec3(1, 2, 1), Vec3(1, -2, 1)}) {  // placed as it is and mirrored
+      StaticBatches batches;
+      SceneMesh mesh = boxAt(0, {1, 1, 1}, scale);
+      mesh.primitive = shape;
+      batches.update({mesh});
+      const auto& [key, cell] = *batches.cells().begin();
+      const auto& batch =
+          shape == Primitive::Box ? cell.flat.at(0) : batches.variantOf(key, 0).batches.at(0);
+      for (std::size_t t = 0; t < batch.indices.size() / 3; ++t)
+        ASSERT_LE(turnOf(batch, t), 1e-6f)
+            << "shape " << static_cast<int>(shape) << ", scale y " << scale.y << ", triangle " << t;
+    }
   StaticBatches batches;
   SceneMesh plane = boxAt(0, {1, 0, 1});
   plane.primitive = Primitive::Plane;
@@ -183,8 +184,8 @@ TEST(StaticBatches, TheCellsInViewAreKeptNearestFirstAndTheOthersLeftOut) {
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
-  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
-                                          app::pixelsPerUnit(55, {720, 1280}));
+  const auto shown = batches.visibleCells(
+      app::Frustum(viewProjection), app::ViewScale({0, 1, 0}, {1, 0, 0}, 55, {720, 1280}), 90);
   std::vector<int> xs;
   for (const auto& visible : shown) xs.push_back(visible.cell->key[0]);
   EXPECT_EQ(xs, (std::vector<int>{0, 1, 2})) << "the cells at x 5, 14 (the wall) and 25";
@@ -241,8 +242,8 @@ TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
-  const auto shown = batches.visibleCells(app::Frustum(viewProjection), {0, 1, 0}, 90,
-                                          app::pixelsPerUnit(55, {720, 1280}));
+  const auto shown = batches.visibleCells(
+      app::Frustum(viewProjection), app::ViewScale({0, 1, 0}, {1, 0, 0}, 55, {720, 1280}), 90);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].variant, 2u) << "the knob 5 units off, at 560 pixels a unit";
   EXPECT_EQ(made(), (std::vector<bool>{false, false, true, false}));
@@ -257,20 +258,19 @@ TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutl
   StaticBatches batches;
   batches.update({ball, knob});
   const auto& [key, cell] = *batches.cells().begin();
-  const float pixels = app::pixelsPerUnit(55, {720, 1280});
   std::size_t farthest = 0;
   for (float away = 0; away < 90; away += 0.25f) {
     const Vec3 eye(3.5f - away, 1, 4);
-    const std::size_t chosen = cell.variantFor(eye, pixels);
+    const app::ViewScale view(eye, {1, 0, 0}, 55, {720, 1280});
+    const std::size_t chosen = cell.variantFor(view);
     farthest = std::max(farthest, chosen);
     const auto& merged = batches.variantOf(key, chosen).batches;
     ASSERT_EQ(merged.size(), 2u);
     for (const auto& [batch, mesh] : {std::pair(&merged[0], &ball), std::pair(&merged[1], &knob)}) {
       const float radius = 0.5f * mesh->model[0][0];
-      const float distance = glm::length(Vec3(mesh->model[3]) - eye) - radius;
-      const int needed = distance > 0 ? app::segmentsFor(radius * pixels / distance) : 32;
+      const int needed = app::segmentsFor(radius * view.inBall(Vec3(mesh->model[3]), radius));
       EXPECT_GE(sphereSegments(*batch), needed)
-          << "the ball of radius " << radius << " from " << distance << " units";
+          << "the ball of radius " << radius << " from " << away << " units back";
     }
   }
   EXPECT_EQ(farthest, cell.variants.size() - 1) << "the fewest segments from afar";
