@@ -167,7 +167,7 @@ Vec3 primitiveHalfExtent(platform::Primitive primitive) {
 
 int segmentsFor(float radiusPixels) {
   for (const int segments : kSegmentLevels)
-    if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(segments))) < 0.5f) return segments;
+    if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(segments))) < 1.0f) return segments;
   return kFullSegments;
 }
 

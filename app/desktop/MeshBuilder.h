@@ -26,9 +26,10 @@ platform::Vec3 primitiveHalfExtent(platform::Primitive primitive);
 // The segment counts round shapes are made with, fewest first (a triangle costs a software
 // renderer about as much as a few hundred pixels).
 inline constexpr int kSegmentLevels[] = {8, 12, 16, 24, kFullSegments};
-// The fewest segments of kSegmentLevels whose polygon stays within half a pixel of the true
-// outline of a round shape of that radius on the screen (radius * (1 - cos(pi / n)) < 0.5),
-// or the most for one too large for any.
+// The fewest segments of kSegmentLevels whose polygon stays within a pixel of the true outline
+// of a round shape of that radius on the screen (radius * (1 - cos(pi / n)) < 1), or the most
+// for one too large for any. The edge pass blends the outline over that pixel, and a polygon
+// of 24 segments 100 pixels round looks as round as one of 32.
 int segmentsFor(float radiusPixels);
 // The most pixels a world unit one unit from the eye spans on a screen of that size (pixels)
 // under that vertical field of view (degrees): at the view's corners, where the projection

@@ -46,12 +46,11 @@ class StaticBatches {
   static constexpr int kSettleFrames = 30;
   static constexpr float kCellSize = 10;  // world units along each axis
   // The variants a cell may have, most detailed first: the round shapes of variant k are made
-  // for a view that shows a world unit at up to kVariantScales[k] pixels where the cell's
-  // nearest round shape is, each step a factor of about the square root of 2. In the
-  // corridor's view (about 1,700 pixels for a unit one unit off, at the corners) the scales
-  // past the first are the nearest round shape 2, 3, 4, 6, 8, 12, 17, 24 and 33 units off: a
-  // knob 5 cm wide has 12 segments from 3 units on and 8 from 8, a ball a unit wide 32 until
-  // 17.
+  // for a view that shows a world unit at up to kVariantScales[k] pixels where any of the
+  // cell's round shapes is (ViewScale::inBall), each step a factor of about the square root of
+  // 2. In the corridor's view a unit one unit off spans about 1,230 pixels on the axis and
+  // 1,700 at the corners: a ball a unit wide on the axis needs 32 segments until about 5 units
+  // off, 24 until 12 and 16 until 21.
   static constexpr float kVariantScales[] = {
       std::numeric_limits<float>::infinity(), 800, 560, 400, 280, 200, 140, 100, 70, 50};
   // Per vertex: world position (3), world normal (3), texture coordinate (2), colour (4) and

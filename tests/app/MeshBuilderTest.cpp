@@ -20,20 +20,20 @@ float offOutline(float radiusPixels, int segments) {
   return radiusPixels * (1 - std::cos(3.14159265f / static_cast<float>(segments)));
 }
 
-TEST(SegmentRule, ARoundShapeTakesTheFewestSegmentsThatKeepItWithinHalfAPixelOfItsOutline) {
+TEST(SegmentRule, ARoundShapeTakesTheFewestSegmentsThatKeepItWithinAPixelOfItsOutline) {
   const struct {
     float radiusPixels;
     int segments;
-  } cases[] = {{0, 8},      {3, 8},      {6.5f, 8}, {6.7f, 12},  {14.5f, 12}, {14.8f, 16},
-               {25.9f, 16}, {26.1f, 24}, {58, 24},  {58.6f, 32}, {103, 32},   {4000, 32}};
+  } cases[] = {{0, 8},      {6, 8},      {13, 8},      {13.3f, 12},  {29.2f, 12}, {29.5f, 16},
+               {51.9f, 16}, {52.2f, 24}, {116.5f, 24}, {117.2f, 32}, {207, 32},   {4000, 32}};
   for (const auto& c : cases)
     EXPECT_EQ(segmentsFor(c.radiusPixels), c.segments) << c.radiusPixels << " pixels";
-  for (float radius = 0; radius < 104; radius += 0.25f) {
+  for (float radius = 0; radius < 207.5f; radius += 0.25f) {
     const int segments = segmentsFor(radius);
-    EXPECT_LT(offOutline(radius, segments), 0.5f) << radius << " pixels";
+    EXPECT_LT(offOutline(radius, segments), 1) << radius << " pixels";
     for (const int fewer : kSegmentLevels) {
       if (fewer >= segments) break;
-      EXPECT_GE(offOutline(radius, fewer), 0.5f) << radius << " pixels could take " << fewer;
+      EXPECT_GE(offOutline(radius, fewer), 1) << radius << " pixels could take " << fewer;
     }
   }
 }

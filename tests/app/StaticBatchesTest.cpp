@@ -210,14 +210,12 @@ TEST(StaticBatches, ACellsVariantsGiveItsRoundShapesTheFewestSegmentsTheirScaleN
   const auto& [key, cell] = *batches.cells().begin();
   for (std::size_t k = 0; k < cell.variants.size(); ++k)
     segments.push_back(sphereSegments(batches.variantOf(key, k).batches.at(0)));
-  EXPECT_EQ(segments, (std::vector<int>{32, 16, 12, 8}))
-      << "full for an eye upon it, then a knob 20, 14 and 5 pixels round at the scales of 800, "
-         "560 and 200 pixels a unit; the scales between and after change nothing and are left "
-         "out";
+  EXPECT_EQ(segments, (std::vector<int>{32, 12, 8}))
+      << "full for an eye upon it, then a knob 20 and 10 pixels round at the scales of 800 and "
+         "400 pixels a unit; the scales between and after change nothing and are left out";
 
-  // A ball a unit wide beside the knob: the knob's 12 segments at 560 pixels a unit would spare
-  // under an eighth of the two's triangles, and wait for its 8 at 200; the ball takes 24 at
-  // 100 and 16 at 50.
+  // A ball a unit wide beside the knob: the knob's 8 segments at 400 pixels a unit would spare
+  // under an eighth of the two's triangles; the ball takes 24 at 200, 16 at 100 and 12 at 50.
   SceneMesh ball = boxAt(1, {3, 1, 1});
   ball.primitive = Primitive::Sphere;
   StaticBatches both;
@@ -238,18 +236,18 @@ TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
       flags.push_back(variant.made);
     return flags;
   };
-  EXPECT_EQ(made(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, false}));
   const platform::Mat4 viewProjection =
       glm::perspectiveLH_NO(glm::radians(55.0f), 720.0f / 1280, 0.1f, 300.0f) *
       glm::lookAtLH(Vec3(0, 1, 0), Vec3(10, 1, 0), Vec3(0, 1, 0));
   const auto shown = batches.visibleCells(
       app::Frustum(viewProjection), app::ViewScale({0, 1, 0}, {1, 0, 0}, 55, {720, 1280}), 90);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].variant, 2u) << "the knob 5 units off, at 560 pixels a unit";
-  EXPECT_EQ(made(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(shown[0].variant, 2u) << "the knob 5 units off, at 400 pixels a unit";
+  EXPECT_EQ(made(), (std::vector<bool>{false, false, true}));
 }
 
-TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinHalfAPixelOfItsOutline) {
+TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinAPixelOfItsOutline) {
   // A ball a unit wide and, in a batch of its own (another picture), a knob, in one cell.
   SceneMesh ball = boxAt(0, {4, 1, 4});
   SceneMesh knob = boxAt(1, {6, 1.5f, 4}, Vec3(0.05f));
