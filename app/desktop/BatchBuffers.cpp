@@ -18,11 +18,7 @@ BatchBuffers::Gpu upload(const StaticBatches::Batch& batch) {
   gpu.vbo = mesh.vbo;
   gpu.ebo = mesh.ebo;
   gpu.indexCount = static_cast<GLsizei>(batch.indices.size());
-  const GlArray edges = uploadArray(batch.edges, {}, kWorldEdgeAttributes);
-  gpu.edgeVao = edges.vao;
-  gpu.edgeVbo = edges.vbo;
-  gpu.edgeVertexCount =
-      static_cast<GLsizei>(batch.edges.size() / StaticBatches::kFloatsPerEdgeVertex);
+  gpu.edges = &batch.edges;
   return gpu;
 }
 
@@ -41,9 +37,8 @@ void BatchBuffers::release(Uploaded& cell) {
 
 void BatchBuffers::release(std::vector<Gpu>& batches) {
   for (Gpu& gpu : batches) {
-    for (GLuint* buffer : {&gpu.vbo, &gpu.ebo, &gpu.edgeVbo}) glDeleteBuffers(1, buffer);
+    for (GLuint* buffer : {&gpu.vbo, &gpu.ebo}) glDeleteBuffers(1, buffer);
     glDeleteVertexArrays(1, &gpu.vao);
-    glDeleteVertexArrays(1, &gpu.edgeVao);
   }
   batches.clear();
 }

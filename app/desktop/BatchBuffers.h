@@ -17,8 +17,7 @@ class BatchBuffers {
     platform::Picture texture;
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
-    GLuint edgeVao = 0, edgeVbo = 0;
-    GLsizei edgeVertexCount = 0;
+    const std::vector<float>* edges = nullptr;  // its batch's, kept on the CPU
   };
 
   BatchBuffers() = default;

@@ -11,6 +11,7 @@
 #include "app/desktop/GlAttributes.h"
 #include "app/desktop/GlTexture.h"
 #include "app/desktop/MeshBuilder.h"
+#include "app/desktop/OutlineEdges.h"
 #include "app/desktop/PictureCache.h"
 #include "app/desktop/Shaders.h"
 #include "platform/CameraBrain.h"
@@ -117,14 +118,22 @@ std::unique_ptr<Renderer> Renderer::create(bool es, std::string& error) {
     p.uReach = at("uReach");
     p.uTexture = at("uTexture");
   }
+  for (int world = 0; world < 2; ++world) {
+    const GlArray stream = uploadArray({}, {}, world ? kWorldEdgeAttributes : kEdgeAttributes);
+    r->edgeStreams_[world].vao = stream.vao;
+    r->edgeStreams_[world].vbo = stream.vbo;
+  }
   return r;
 }
 
 Renderer::~Renderer() {
   for (auto& [shape, m] : meshes_) {
-    for (GLuint* buffer : {&m.vbo, &m.ebo, &m.edgeVbo}) glDeleteBuffers(1, buffer);
+    for (GLuint* buffer : {&m.vbo, &m.ebo}) glDeleteBuffers(1, buffer);
     glDeleteVertexArrays(1, &m.vao);
-    glDeleteVertexArrays(1, &m.edgeVao);
+  }
+  for (EdgeStream& s : edgeStreams_) {
+    glDeleteBuffers(1, &s.vbo);
+    glDeleteVertexArrays(1, &s.vao);
   }
   for (GLuint program : {plain_.id, textured_.id}) glDeleteProgram(program);
   for (const EdgeProgram& p : edges_) glDeleteProgram(p.id);
@@ -141,11 +150,7 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive, int segme
   m.vbo = mesh.vbo;
   m.ebo = mesh.ebo;
   m.indexCount = static_cast<GLsizei>(data.indices.size());
-  const EdgeData edges = buildEdges(data);
-  const GlArray edgeArray = uploadArray(edges.vertices, {}, kEdgeAttributes);
-  m.edgeVao = edgeArray.vao;
-  m.edgeVbo = edgeArray.vbo;
-  m.edgeVertexCount = static_cast<GLsizei>(edges.vertices.size() / EdgeData::kFloatsPerVertex);
+  m.edges = buildEdges(data);
   return meshes_.emplace(std::pair(primitive, segments), m).first->second;
 }
 
@@ -207,8 +212,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       glBindVertexArray(batch.vao);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
       if (withinEdgeReach)
-        drawn.push_back(
-            {platform::Mat4(1), glm::mat3(1), batch.edgeVao, batch.edgeVertexCount, true, texture});
+        drawn.push_back({platform::Mat4(1), glm::mat3(1), batch.edges, true, texture});
     }
     const Vec3 centre = 0.5f * (cell->lo + cell->hi);
     box.add(viewProjection * glm::translate(platform::Mat4(1), centre),
@@ -236,8 +240,8 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
                                 segmentsAt(roundRadius(m->primitive, model), centre, reach, scale),
                                 m->color, m->emission);
     if (distance - reach <= kEdgeReach)
-      drawn.push_back({model, normalMatrix, g.edgeVao, g.edgeVertexCount, false, texture, m->color,
-                       m->emission});
+      drawn.push_back(
+          {model, normalMatrix, &g.edges.vertices, false, texture, m->color, m->emission});
     box.add(viewProjection * model, half);
   }
   glEnable(GL_CULL_FACE);
@@ -339,9 +343,35 @@ void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& 
     glUniform1f(p.uReach, kEdgeReach);
     glUniform1i(p.uTexture, 0);
   }
+  // Only the outline edges are sent, picked with the eye in each mesh's own space (the signs
+  // of the shader's test are the same there), into one buffer for each layout.
+  struct Range {
+    GLint first;
+    GLsizei count;
+  };
+  std::vector<Range> ranges;
+  ranges.reserve(drawn.size());
+  for (EdgeStream& s : edgeStreams_) s.vertices.clear();
+  for (const Drawn& d : drawn) {
+    EdgeStream& s = edgeStreams_[d.world ? 1 : 0];
+    const int floats = d.world ? StaticBatches::kFloatsPerEdgeVertex : EdgeData::kFloatsPerVertex;
+    const Vec3 local = d.world ? eye : Vec3(glm::inverse(d.model) * glm::vec4(eye, 1));
+    const std::size_t first = s.vertices.size() / static_cast<std::size_t>(floats);
+    appendOutlines(*d.edges, floats, local, s.vertices);
+    ranges.push_back(
+        {static_cast<GLint>(first),
+         static_cast<GLsizei>(s.vertices.size() / static_cast<std::size_t>(floats) - first)});
+  }
+  for (const EdgeStream& s : edgeStreams_) {
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(float)),
+                 s.vertices.data(), GL_STREAM_DRAW);
+  }
   glActiveTexture(GL_TEXTURE0);
   const EdgeProgram* current = nullptr;
-  for (const Drawn& d : drawn) {
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const Drawn& d = drawn[k];
+    if (ranges[k].count == 0) continue;
     const EdgeProgram* p = &edges_[(d.world ? 1 : 0) + (d.texture ? 2 : 0)];
     if (p != current) glUseProgram((current = p)->id);
     if (d.texture) glBindTexture(GL_TEXTURE_2D, d.texture->id());
@@ -351,8 +381,8 @@ void Renderer::drawEdges(const std::vector<Drawn>& drawn, const platform::Mat4& 
       glVertexAttrib4f(5, d.color.r, d.color.g, d.color.b, d.color.a);
       glVertexAttrib1f(6, d.emission);
     }
-    glBindVertexArray(d.edgeVao);
-    glDrawArrays(GL_LINES, 0, d.edgeVertexCount);
+    glBindVertexArray(edgeStreams_[d.world ? 1 : 0].vao);
+    glDrawArrays(GL_LINES, ranges[k].first, ranges[k].count);
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

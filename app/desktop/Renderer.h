@@ -7,6 +7,7 @@
 #include "app/desktop/BatchBuffers.h"
 #include "app/desktop/CameraBlend.h"
 #include "app/desktop/Gl.h"
+#include "app/desktop/MeshBuilder.h"
 #include "app/desktop/SceneTarget.h"
 #include "app/desktop/StaticBatches.h"
 #include "app/desktop/WidgetOccluders.h"
@@ -48,12 +49,12 @@ class Renderer {
   SceneTarget& target() { return target_; }
 
   // A primitive's mesh on the GPU with round parts of that many segments (of
-  // kSegmentLevels), made at its first use; vao draws its triangles.
+  // kSegmentLevels), made at its first use; vao draws its triangles. Its edges stay on the
+  // CPU, which picks those of the outline each frame (OutlineEdges.h).
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
-    GLuint edgeVao = 0, edgeVbo = 0;
-    GLsizei edgeVertexCount = 0;
+    EdgeData edges;
   };
   const GpuMesh& mesh(platform::Primitive primitive, int segments = kFullSegments);
 
@@ -68,8 +69,7 @@ class Renderer {
   struct Drawn {
     platform::Mat4 model;
     glm::mat3 normalMatrix;
-    GLuint edgeVao;
-    GLsizei edgeVertexCount;
+    const std::vector<float>* edges;  // EdgeData's layout, or a batch's
     bool world;
     const GlTexture* texture;
     platform::Color color{};  // with the emission, of a mesh drawn alone
@@ -98,6 +98,13 @@ class Renderer {
   MeshProgram plain_, textured_;
   // By whether in world space (1) and whether tinted by a picture (2).
   EdgeProgram edges_[4];
+  // The outline edges sent this frame, for meshes placed by their model matrix (0) and for
+  // batches in world space (1), with their layouts.
+  struct EdgeStream {
+    GLuint vao = 0, vbo = 0;
+    std::vector<float> vertices;
+  };
+  EdgeStream edgeStreams_[2];
   std::map<std::pair<platform::Primitive, int>, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/desktop/MeshBuilder.h"
+#include "app/desktop/OutlineEdges.h"
 #include "app/desktop/StaticBatches.h"
 
 // The edges the edge pass draws outlines from: which way their faces turn, which are one
@@ -92,6 +95,60 @@ TEST(MeshEdges, MergedEdgesAreInWorldSpaceWithTheirMeshsColourAndEmission) {
                                   edges.begin() + static_cast<long>(i) + kStride);
     EXPECT_EQ(look, (std::vector<float>{0.2f, 0.4f, 0.6f, 1, 0.25f}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using app::EdgeData;
+using platform::Primitive;
+using platform::Vec3;
+
+// The middles of the outline edges of a unit shape seen from eye.
+std::vector<Vec3> outlineMiddles(Primitive primitive, Vec3 eye) {
+  const EdgeData edges = app::buildEdges(app::buildPrimitive(primitive));
+  std::vector<float> outline;
+  app::appendOutlines(edges.vertices, EdgeData::kFloatsPerVertex, eye, outline);
+  std::vector<Vec3> middles;
+  for (std::size_t i = 0; i < outline.size(); i += 2 * EdgeData::kFloatsPerVertex) {
+    const float* e = &outline[i];
+    middles.push_back(0.5f * (Vec3(e[0], e[1], e[2]) + Vec3(e[3], e[4], e[5])));
+  }
+  return middles;
+}
+
+TEST(OutlineEdges, ABoxSeenFaceOnShowsTheRimOfThatFaceAndFromACornerAHexagon) {
+  const std::vector<Vec3> faceOn = outlineMiddles(Primitive::Box, {10, 0, 0});
+  ASSERT_EQ(faceOn.size(), 4u);
+  for (const Vec3& m : faceOn) EXPECT_FLOAT_EQ(m.x, 0.5f) << "on the face towards the eye";
+  const std::vector<Vec3> corner = outlineMiddles(Primitive::Box, {10, 10, 10});
+  ASSERT_EQ(corner.size(), 6u);
+  for (const Vec3& m : corner)
+    EXPECT_FALSE(m.x > 0 && m.y > 0 && m.z > 0) << "no edge of the corner towards the eye";
+}
+
+TEST(OutlineEdges, ASphereShowsOnlyTheRingAroundItAsSeenAndEveryEdgeCarriesOver) {
+  const Vec3 eye(0, 0, -20);
+  const std::vector<Vec3> ring = outlineMiddles(Primitive::Sphere, eye);
+  const EdgeData all = app::buildEdges(app::buildPrimitive(Primitive::Sphere));
+  EXPECT_LT(ring.size() * 10, all.vertices.size() / EdgeData::kFloatsPerVertex / 2)
+      << "a small share of the edges";
+  ASSERT_GE(ring.size(), 32u) << "at least one edge for each segment around";
+  for (const Vec3& m : ring)
+    EXPECT_LT(std::abs(glm::dot(glm::normalize(m), glm::normalize(-eye))), 0.2f)
+        << "near the plane facing the eye";
+  // An edge is copied whole, whatever the layout carries after EdgeData's floats.
+  std::vector<float> wide;
+  for (std::size_t v = 0; v < all.vertices.size(); v += EdgeData::kFloatsPerVertex) {
+    wide.insert(wide.end(), all.vertices.begin() + static_cast<long>(v),
+                all.vertices.begin() + static_cast<long>(v) + EdgeData::kFloatsPerVertex);
+    wide.insert(wide.end(), {0.1f, 0.2f, 0.3f, 1, 0.5f});
+  }
+  std::vector<float> outline;
+  app::appendOutlines(wide, EdgeData::kFloatsPerVertex + 5, eye, outline);
+  ASSERT_EQ(outline.size(), ring.size() * 2 * (EdgeData::kFloatsPerVertex + 5));
+  EXPECT_EQ(outline[EdgeData::kFloatsPerVertex + 4], 0.5f);
 }
 
 }  // namespace
