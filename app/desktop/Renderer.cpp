@@ -29,9 +29,10 @@ constexpr Vec3 kSky{0.80f, 0.88f, 0.96f};
 constexpr float kNear = 0.1f;
 constexpr float kFar = 300;
 constexpr float kFogEnd = 90;  // beyond it everything is sky-coloured (the mesh shader's fog)
-// The edge pass leaves out edges farther than this: a box of one unit is about 30 pixels tall
-// there, the fog has begun, and the steps along its outline do not show at a phone's size.
-constexpr float kEdgeReach = 40;
+// The edge pass leaves out edges farther than this: a box of one unit is about 40 pixels tall
+// there, where the fog begins, and the steps along its outline do not show at a phone's size;
+// a quarter of the outline edges lay beyond it when it was 40.
+constexpr float kEdgeReach = 30;
 
 // A repeatable number in [0, 1) for bead i of an effect.
 float beadNoise(std::uint32_t i, std::uint32_t salt) {
@@ -211,6 +212,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
       glBindVertexArray(batch.vao);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
+      handOverAfter(batch.indexCount / 3);
       if (withinEdgeReach)
         drawn.push_back({platform::Mat4(1), glm::mat3(1), batch.edges, true, texture});
     }
@@ -251,12 +253,23 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
       drawParticles(*effect, viewProjection, scale, box);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
-  // Handed over now, the meshes are filled by a software renderer's threads while this one
-  // sets up the edges and the widgets, instead of after them all at the swap.
+  // Handed over now, the last meshes are filled by a software renderer's threads while this
+  // one sets up the edges and the widgets, instead of after them all at the swap.
   glFlush();
+  unflushed_ = 0;
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
   target_.present(box.region(), kSky);
+}
+
+// A software renderer fills the triangles it was given only once they are handed over (a
+// flush); handed over every few thousand, the nearest cells are filled by its threads while
+// this one sets up the rest.
+void Renderer::handOverAfter(GLsizei triangles) {
+  unflushed_ += triangles;
+  if (unflushed_ < kTrianglesPerHandOver) return;
+  glFlush();
+  unflushed_ = 0;
 }
 
 // Scissored clears are far cheaper than drawing: the depth test then turns away every
@@ -285,6 +298,7 @@ const Renderer::GpuMesh& Renderer::drawMesh(const MeshProgram& p, const platform
   const GpuMesh& m = mesh(primitive, segments);
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+  handOverAfter(m.indexCount / 3);
   return m;
 }
 

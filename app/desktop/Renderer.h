@@ -89,6 +89,8 @@ class Renderer {
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
                           int segments, platform::Color color, float emission);
   void markCovered(const std::vector<PixelRect>& covered);
+  static constexpr GLsizei kTrianglesPerHandOver = 2000;
+  void handOverAfter(GLsizei triangles);
   // The view's scale chooses the beads' segments (segmentsFor).
   void drawParticles(const platform::ParticleEffect& effect, const platform::Mat4& viewProjection,
                      const ViewScale& scale, ScreenBox& box);
@@ -105,6 +107,7 @@ class Renderer {
     std::vector<float> vertices;
   };
   EdgeStream edgeStreams_[2];
+  GLsizei unflushed_ = 0;  // triangles drawn since the last flush
   std::map<std::pair<platform::Primitive, int>, GpuMesh> meshes_;
   std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
   StaticBatches batches_;
