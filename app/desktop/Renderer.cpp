@@ -183,11 +183,7 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
     glUniform1i(p->uTexture, 0);
   }
 
-  sceneMeshes_.clear();
-  for (platform::MeshRenderer* r : engine.findComponents<platform::MeshRenderer>(false))
-    if (r->enabled() && r->gameObject().layer() != kPreviewLayer)
-      sceneMeshes_.push_back({r, r->gameObject().transform().worldMatrix(), r->primitive, r->color,
-                              r->emission, r->texture});
+  gatherScene(engine);
   const std::vector<const SceneMesh*> loose = batches_.update(sceneMeshes_);
   const Frustum frustum(viewProjection);
   const auto cells = batches_.visibleCells(frustum, scale, kFogEnd);
@@ -248,9 +244,8 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   }
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
-  for (platform::ParticleEffect* effect : engine.findComponents<platform::ParticleEffect>(false))
-    if (effect->enabled() && effect->isPlaying() && effect->gameObject().layer() != kPreviewLayer)
-      drawParticles(*effect, viewProjection, scale, box);
+  for (const platform::ParticleEffect* effect : effects_)
+    drawParticles(*effect, viewProjection, scale, box);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   // Handed over now, the last meshes are filled by a software renderer's threads while this
@@ -260,6 +255,31 @@ void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, Pict
   if (target_.smoothing() == SceneTarget::Smoothing::EdgePass)
     drawEdges(drawn, viewProjection, view.eye, screen);
   target_.present(box.region(), kSky);
+}
+
+void Renderer::gatherScene(platform::Engine& engine) {
+  sceneMeshes_.clear();
+  effects_.clear();
+  for (platform::GameObject* root : engine.liveRoots()) gather(*root, platform::Mat4(1));
+}
+
+// Depth first, as the engine visits objects, each world matrix made once from its parent's
+// (Transform::worldMatrix would make the parents' again for every mesh). Nothing here changes
+// the tree, so the children need no snapshot.
+void Renderer::gather(platform::GameObject& object, const platform::Mat4& parentWorld) {
+  if (!object.activeSelf()) return;
+  const platform::Mat4 world = parentWorld * object.transform().localMatrix();
+  if (object.layer() != kPreviewLayer)
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      platform::Component& c = object.component(i);
+      if (c.isDestroyed() || !c.enabled()) continue;
+      if (const auto* r = dynamic_cast<const platform::MeshRenderer*>(&c))
+        sceneMeshes_.push_back({r, world, r->primitive, r->color, r->emission, r->texture});
+      else if (const auto* effect = dynamic_cast<const platform::ParticleEffect*>(&c);
+               effect && effect->isPlaying())
+        effects_.push_back(effect);
+    }
+  for (std::size_t i = 0; i < object.childCount(); ++i) gather(object.child(i), world);
 }
 
 // A software renderer fills the triangles it was given only once they are handed over (a

@@ -15,6 +15,7 @@
 
 namespace platform {
 class Engine;
+class GameObject;
 class ParticleEffect;
 }  // namespace platform
 
@@ -88,6 +89,10 @@ class Renderer {
   const GpuMesh& drawMesh(const MeshProgram& program, const platform::Mat4& model,
                           const glm::mat3& normalMatrix, platform::Primitive primitive,
                           int segments, platform::Color color, float emission);
+  // This frame's shown meshes (into sceneMeshes_) and playing effects (into effects_), in one
+  // walk down the live scenes.
+  void gatherScene(platform::Engine& engine);
+  void gather(platform::GameObject& object, const platform::Mat4& parentWorld);
   void markCovered(const std::vector<PixelRect>& covered);
   static constexpr GLsizei kTrianglesPerHandOver = 2000;
   void handOverAfter(GLsizei triangles);
@@ -109,7 +114,9 @@ class Renderer {
   EdgeStream edgeStreams_[2];
   GLsizei unflushed_ = 0;  // triangles drawn since the last flush
   std::map<std::pair<platform::Primitive, int>, GpuMesh> meshes_;
-  std::vector<SceneMesh> sceneMeshes_;  // this frame's, kept to spare an allocation a frame
+  // This frame's, kept to spare allocations a frame.
+  std::vector<SceneMesh> sceneMeshes_;
+  std::vector<const platform::ParticleEffect*> effects_;
   StaticBatches batches_;
   BatchBuffers batchBuffers_;
   CameraBlend camera_;
