@@ -9,6 +9,7 @@
 #include "app/desktop/PreviewPass.h"
 #include "app/desktop/Shaders.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/WidgetOccluders.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RawImage.h"
@@ -246,6 +247,7 @@ void UiRenderer::draw(const std::vector<platform::LaidOutWidget>& widgets, Vec2 
     drawWidgets(widgets, pictures, texts, from, previews);
   } else {
     if (frame.step == Step::UpdateLayer) updateLayer(widgets, pictures, texts, from, frame.damage);
+    if (frame.step != Step::ReuseLayer) splitLayer(widgets, from);
     for (const auto& request : layerTexts_)
       if (request) texts.render(*request);
     layLayer();
@@ -351,23 +353,42 @@ std::vector<ScreenRect> UiRenderer::measure(const platform::LaidOutWidget& widge
   return std::move(record.quads);
 }
 
+void UiRenderer::splitLayer(const std::vector<platform::LaidOutWidget>& widgets, std::size_t from) {
+  if (layerBackdrop_) {  // opaque all over
+    layerPieces_ = {layerCache_.cover(), {}};
+    return;
+  }
+  // Blending cannot make a pixel of an opaque panel less than opaque, whatever is drawn
+  // over it, so the layer hides the scene there.
+  const std::vector<platform::LaidOutWidget> layered(widgets.begin() + from, widgets.end());
+  std::vector<ScreenRect> opaque;
+  for (const PixelRect& r : opaqueWidgetRects(layered, screen_))
+    opaque.push_back({static_cast<float>(r.x), screen_.y - static_cast<float>(r.y + r.height),
+                      static_cast<float>(r.width), static_cast<float>(r.height)});
+  layerPieces_ = WidgetLayerCache::splitCover(layerCache_.cover(), opaque);
+}
+
 void UiRenderer::layLayer() {
   use(kLayer);
   const Program& p = programs_[current_];
   glBindTexture(GL_TEXTURE_2D, layerTexture_);
+  const auto lay = [&](const std::vector<ScreenRect>& pieces) {
+    for (const ScreenRect& r : pieces) {
+      glUniform4f(p.uRect, r.x, r.y, r.width, r.height);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+  };
   if (layerBackdrop_) {
-    // Clearing is far cheaper than copying, and the layer is opaque over the backdrop.
+    // Clearing is far cheaper than copying.
     glClearColor(layerBackdrop_->r, layerBackdrop_->g, layerBackdrop_->b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    blend(false);
-  } else {
-    blend(true);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the layer's colours are premultiplied
   }
-  for (const ScreenRect& r : layerCache_.cover()) {
-    glUniform4f(p.uRect, r.x, r.y, r.width, r.height);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
+  // Where the layer is opaque a copy is the same as blending, and cheaper.
+  blend(false);
+  lay(layerPieces_.opaque);
+  blend(true);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the layer's colours are premultiplied
+  lay(layerPieces_.seeThrough);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

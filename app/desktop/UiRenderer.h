@@ -74,6 +74,9 @@ class UiRenderer {
   std::vector<platform::ScreenRect> measure(const platform::LaidOutWidget& widget,
                                             PictureCache& pictures, TextRenderer& texts,
                                             std::optional<TextRenderer::Request>& text);
+  // Cuts the layer's cover into what lies inside opaque panels, laid without blending, and
+  // the rest.
+  void splitLayer(const std::vector<platform::LaidOutWidget>& widgets, std::size_t from);
   void layLayer();
   void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
                 platform::Color color, float radius, float softness, const GlTexture* texture);
@@ -108,6 +111,7 @@ class UiRenderer {
   GLuint layerFramebuffer_ = 0;
   platform::Vec2 layerSize_{0, 0};
   std::optional<platform::Color> layerBackdrop_;
+  WidgetLayerCache::Split layerPieces_;
   std::vector<std::optional<TextRenderer::Request>> layerTexts_;
 
   // While a widget is recorded (drawn into the layer or measured): its quads and its text;

@@ -215,4 +215,30 @@ std::vector<ScreenRect> WidgetLayerCache::disjointCover(const std::vector<Screen
   return cover;
 }
 
+WidgetLayerCache::Split WidgetLayerCache::splitCover(const Rects& cover, const Rects& opaque) {
+  Split split;
+  Rects inside, rest;
+  for (const ScreenRect& piece : cover) {
+    for (const ScreenRect& o : opaque)
+      if (overlap(piece, o)) {
+        const float x0 = std::max(piece.x, o.x), y0 = std::max(piece.y, o.y);
+        inside.push_back({x0, y0, std::min(piece.x + piece.width, o.x + o.width) - x0,
+                          std::min(piece.y + piece.height, o.y + o.height) - y0});
+      }
+    Rects outside{piece};
+    for (const ScreenRect& o : opaque) {
+      rest.clear();
+      for (const ScreenRect& p : outside) addOutside(p, o, rest);
+      outside.swap(rest);
+    }
+    split.seeThrough.insert(split.seeThrough.end(), outside.begin(), outside.end());
+  }
+  // Opaque rects may overlap one another; the pieces never do.
+  Vec2 reach{0, 0};
+  for (const ScreenRect& r : inside)
+    reach = {std::max(reach.x, r.x + r.width), std::max(reach.y, r.y + r.height)};
+  split.opaque = disjointCover(inside, reach);
+  return split;
+}
+
 }  // namespace app

@@ -80,6 +80,12 @@ class WidgetLayerCache {
   // Whole-pixel rectangles inside the screen that cover the given ones (each grown to whole
   // pixels) and nothing more, none overlapping another, so no pixel is laid twice.
   static Rects disjointCover(const Rects& rects, platform::Vec2 screen);
+  // The cover cut into its pieces inside the opaque rects (whole pixels, which the layer
+  // hides whatever lies under them) and the rest, none overlapping another.
+  struct Split {
+    Rects opaque, seeThrough;
+  };
+  static Split splitCover(const Rects& cover, const Rects& opaque);
 
  private:
   void updateCover();

@@ -236,4 +236,29 @@ TEST(WidgetLayerCache, TheCoverIsTheWholePixelUnionOfTheRectanglesWithNoPixelTwi
   EXPECT_EQ(areaOf(cover), 100 * 100 + 100 * 100 - 50 * 50 + 20 * 10);
 }
 
+bool anyOverlap(const std::vector<ScreenRect>& rects) {
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size(); ++j)
+      if (WidgetLayerCache::meets({rects[i]}, rects[j])) return true;
+  return false;
+}
+
+TEST(WidgetLayerCache, TheCoverSplitsIntoWhatOpaquePanelsHideAndTheRestWithNoPixelTwice) {
+  // Two pieces of cover; two opaque panels overlapping each other, one reaching out of the
+  // cover.
+  const std::vector<ScreenRect> cover = {{0, 0, 100, 100}, {100, 0, 50, 50}};
+  const std::vector<ScreenRect> opaque = {{10, 10, 50, 50}, {40, 40, 50, 50}, {120, 10, 100, 10}};
+  const auto split = WidgetLayerCache::splitCover(cover, opaque);
+  auto all = split.opaque;
+  all.insert(all.end(), split.seeThrough.begin(), split.seeThrough.end());
+  EXPECT_FALSE(anyOverlap(all));
+  EXPECT_EQ(areaOf(all), areaOf(cover));
+  EXPECT_EQ(unionArea(all), areaOf(cover)) << "the pieces lie in the cover";
+  // 50x50 twice less their 20x20 overlap, and 30x10 of the third inside the cover.
+  EXPECT_EQ(areaOf(split.opaque), 50 * 50 * 2 - 20 * 20 + 30 * 10);
+  for (const ScreenRect& piece : split.opaque)
+    EXPECT_EQ(unionArea({piece, opaque[0], opaque[1], opaque[2]}), unionArea(opaque));
+  EXPECT_EQ(WidgetLayerCache::splitCover(cover, {}).seeThrough.size(), cover.size());
+}
+
 }  // namespace
