@@ -26,7 +26,8 @@ class PreviewPass;
 // - Text: letters over a faint shadow (baked into the text's texture), vertically centred,
 //   aligned as asked, wrapped to the rectangle's width.
 // Widgets that hold still come from a layer drawn once (WidgetLayerCache), laid over the
-// scene where they lie.
+// scene where they lie; when some of them change, the layer is drawn again where they were
+// and are.
 class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(bool es, std::string& error);
@@ -60,9 +61,22 @@ class UiRenderer {
   UiRenderer() = default;
   void drawWidgets(const std::vector<platform::LaidOutWidget>& widgets, PictureCache& pictures,
                    TextRenderer& texts, std::size_t from, const PreviewPass* previews);
+  void drawWidget(const platform::LaidOutWidget& widget, PictureCache& pictures,
+                  TextRenderer& texts, const PreviewPass* previews);
   // False when the layer cannot be drawn into (no framebuffer of that size).
   bool drawIntoLayer(const std::vector<platform::LaidOutWidget>& widgets, PictureCache& pictures,
                      TextRenderer& texts, std::size_t from);
+  // Draws the damaged region of the layer again: cleared, then every widget that drew there.
+  void updateLayer(const std::vector<platform::LaidOutWidget>& widgets, PictureCache& pictures,
+                   TextRenderer& texts, std::size_t from,
+                   const std::vector<platform::ScreenRect>& damage);
+  // What the widget draws, its quads and its text, without drawing it.
+  std::vector<platform::ScreenRect> measure(const platform::LaidOutWidget& widget,
+                                            PictureCache& pictures, TextRenderer& texts,
+                                            std::optional<TextRenderer::Request>& text);
+  // Cuts the layer's cover into what lies inside opaque panels, laid without blending, and
+  // the rest.
+  void splitLayer(const std::vector<platform::LaidOutWidget>& widgets, std::size_t from);
   void layLayer();
   void drawQuad(const platform::ScreenRect& quad, const platform::ScreenRect& shape,
                 platform::Color color, float radius, float softness, const GlTexture* texture);
@@ -88,18 +102,27 @@ class UiRenderer {
   GLuint vbo_ = 0;
 
   // The layer: premultiplied colours over clear pixels where no widget drew, or over the
-  // backdrop's colour when one began it; layerCover_ is where the widgets' quads lie (the
-  // backdrop's left out), in whole-pixel pieces. The texts it shows are asked for each frame
-  // so the text cache keeps them.
+  // backdrop's colour when one began it; the cache knows what each widget drew there and the
+  // cover, where the widgets' quads lie (the backdrop's left out), in whole-pixel pieces. The
+  // texts it shows (one per widget at most) are asked for each frame so the text cache keeps
+  // them.
   WidgetLayerCache layerCache_;
   GLuint layerTexture_ = 0;
   GLuint layerFramebuffer_ = 0;
   platform::Vec2 layerSize_{0, 0};
-  std::vector<platform::ScreenRect> layerCover_;
   std::optional<platform::Color> layerBackdrop_;
-  std::vector<TextRenderer::Request> layerTexts_;
-  // While drawing into the layer: the quads drawn.
-  std::vector<platform::ScreenRect>* drawn_ = nullptr;
+  WidgetLayerCache::Split layerPieces_;
+  std::vector<std::optional<TextRenderer::Request>> layerTexts_;
+
+  // While a widget is recorded (drawn into the layer or measured): its quads and its text;
+  // measuring draws nothing. blankLayer_ while nothing has been drawn into a new layer yet.
+  struct Record {
+    std::vector<platform::ScreenRect> quads;
+    std::optional<TextRenderer::Request> text;
+  };
+  Record* record_ = nullptr;
+  bool measuring_ = false;
+  bool blankLayer_ = false;
 };
 
 }  // namespace app

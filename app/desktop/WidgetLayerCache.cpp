@@ -18,7 +18,8 @@ using platform::Vec2;
 
 namespace {
 
-struct Signature {
+// What decides one widget's pixels, as bytes.
+struct Look {
   std::string bytes;
 
   template <typename T>
@@ -43,6 +44,18 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The whole pixels r touches.
+ScreenRect wholePixels(const ScreenRect& r) {
+  const float x0 = std::floor(r.x), y0 = std::floor(r.y);
+  return {x0, y0, std::ceil(r.x + r.width) - x0, std::ceil(r.y + r.height) - y0};
+}
+
+double areaOf(const std::vector<ScreenRect>& rects) {
+  double area = 0;
+  for (const ScreenRect& r : rects) area += static_cast<double>(r.width) * r.height;
+  return area;
+}
+
 // The parts of r outside c, as up to four rectangles: above, below, left and right of it.
 void addOutside(const ScreenRect& r, const ScreenRect& c, std::vector<ScreenRect>& out) {
   if (!overlap(r, c)) {
@@ -59,16 +72,15 @@ void addOutside(const ScreenRect& r, const ScreenRect& c, std::vector<ScreenRect
 
 }  // namespace
 
-std::optional<std::string> WidgetLayerCache::signatureOf(
+std::optional<WidgetLayerCache::Signature> WidgetLayerCache::signatureOf(
     const std::vector<platform::LaidOutWidget>& widgets, std::size_t from, Vec2 screen) {
-  Signature s;
-  s.add(screen.x);
-  s.add(screen.y);
-  s.add(from);
+  Signature signature;
+  signature.screen = screen;
   for (std::size_t i = from; i < widgets.size(); ++i) {
     const platform::LaidOutWidget& w = widgets[i];
     const platform::GameObject& o = *w.object;
     if (o.getComponent<screens::PreviewCamera>()) return std::nullopt;
+    Look s;
     s.add(w.rect);
     s.add(w.scale.x);
     s.add(w.scale.y);
@@ -98,20 +110,90 @@ std::optional<std::string> WidgetLayerCache::signatureOf(
       s.add(text->align);
       s.add(text->bold);
     }
-    s.add('.');
+    signature.objects.push_back(&o);
+    signature.looks.push_back(std::move(s.bytes));
   }
-  return std::move(s.bytes);
+  return signature;
 }
 
-WidgetLayerCache::Step WidgetLayerCache::takeFrame(std::optional<std::string> signature) {
-  if (!signature || signature != last_) {
-    last_ = std::move(signature);
-    layerHolds_ = false;
-    return Step::DrawDirectly;
+WidgetLayerCache::Frame WidgetLayerCache::takeFrame(std::optional<Signature> signature,
+                                                    const Measure& measure) {
+  if (signature && layer_) {
+    if (*signature == *layer_) return {Step::ReuseLayer, {}};
+    if (const auto changed = changedWidgets(*layer_, *signature)) {
+      Rects before, after;
+      std::vector<Rects> measured;
+      for (std::size_t i : *changed) {
+        before.insert(before.end(), layerQuads_[i].begin(), layerQuads_[i].end());
+        if (i == backdrop_) before.push_back({0, 0, signature->screen.x, signature->screen.y});
+        measured.push_back(measure(i));
+        after.insert(after.end(), measured.back().begin(), measured.back().end());
+      }
+      if (auto damage = damageOf(before, after, cover_, signature->screen)) {
+        for (std::size_t k = 0; k < changed->size(); ++k)
+          layerQuads_[(*changed)[k]] = std::move(measured[k]);
+        updateCover();
+        last_ = signature;
+        layer_ = std::move(signature);
+        return {Step::UpdateLayer, std::move(*damage)};
+      }
+    }
   }
-  if (layerHolds_) return Step::ReuseLayer;
-  layerHolds_ = true;
-  return Step::DrawIntoLayer;
+  layer_.reset();
+  if (signature && signature == last_) {
+    layer_ = std::move(signature);
+    return {Step::DrawIntoLayer, {}};
+  }
+  last_ = std::move(signature);
+  return {Step::DrawDirectly, {}};
+}
+
+void WidgetLayerCache::rememberLayer(std::vector<Rects> drawn,
+                                     std::optional<std::size_t> backdrop) {
+  layerQuads_ = std::move(drawn);
+  backdrop_ = backdrop;
+  updateCover();
+}
+
+void WidgetLayerCache::forgetLayer() {
+  last_.reset();
+  layer_.reset();
+}
+
+void WidgetLayerCache::updateCover() {
+  Rects quads;
+  for (const Rects& q : layerQuads_) quads.insert(quads.end(), q.begin(), q.end());
+  cover_ = disjointCover(quads, layer_ ? layer_->screen : Vec2{0, 0});
+}
+
+std::optional<std::vector<std::size_t>> WidgetLayerCache::changedWidgets(const Signature& before,
+                                                                         const Signature& now) {
+  if (before.screen.x != now.screen.x || before.screen.y != now.screen.y ||
+      before.objects != now.objects)
+    return std::nullopt;
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < now.looks.size(); ++i)
+    if (before.looks[i] != now.looks[i]) changed.push_back(i);
+  return changed;
+}
+
+std::optional<WidgetLayerCache::Rects> WidgetLayerCache::damageOf(const Rects& before,
+                                                                  const Rects& after,
+                                                                  const Rects& cover, Vec2 screen) {
+  Rects both = before;
+  both.insert(both.end(), after.begin(), after.end());
+  Rects damage = disjointCover(both, screen);
+  if (areaOf(damage) > kMaxDamageShare * areaOf(cover)) return std::nullopt;
+  return damage;
+}
+
+bool WidgetLayerCache::drewInto(std::size_t widget, const ScreenRect& region) const {
+  return widget == backdrop_ || meets(layerQuads_[widget], region);
+}
+
+bool WidgetLayerCache::meets(const Rects& quads, const ScreenRect& region) {
+  return std::any_of(quads.begin(), quads.end(),
+                     [&](const ScreenRect& q) { return overlap(wholePixels(q), region); });
 }
 
 std::vector<ScreenRect> WidgetLayerCache::disjointCover(const std::vector<ScreenRect>& rects,
@@ -131,6 +213,32 @@ std::vector<ScreenRect> WidgetLayerCache::disjointCover(const std::vector<Screen
     cover.insert(cover.end(), pieces.begin(), pieces.end());
   }
   return cover;
+}
+
+WidgetLayerCache::Split WidgetLayerCache::splitCover(const Rects& cover, const Rects& opaque) {
+  Split split;
+  Rects inside, rest;
+  for (const ScreenRect& piece : cover) {
+    for (const ScreenRect& o : opaque)
+      if (overlap(piece, o)) {
+        const float x0 = std::max(piece.x, o.x), y0 = std::max(piece.y, o.y);
+        inside.push_back({x0, y0, std::min(piece.x + piece.width, o.x + o.width) - x0,
+                          std::min(piece.y + piece.height, o.y + o.height) - y0});
+      }
+    Rects outside{piece};
+    for (const ScreenRect& o : opaque) {
+      rest.clear();
+      for (const ScreenRect& p : outside) addOutside(p, o, rest);
+      outside.swap(rest);
+    }
+    split.seeThrough.insert(split.seeThrough.end(), outside.begin(), outside.end());
+  }
+  // Opaque rects may overlap one another; the pieces never do.
+  Vec2 reach{0, 0};
+  for (const ScreenRect& r : inside)
+    reach = {std::max(reach.x, r.x + r.width), std::max(reach.y, r.y + r.height)};
+  split.opaque = disjointCover(inside, reach);
+  return split;
 }
 
 }  // namespace app

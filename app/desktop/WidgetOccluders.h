@@ -16,7 +16,7 @@ struct PixelRect {
 // inside of every plain panel of full alpha (no picture), its rounded corners and smoothed
 // sides left out. The scene marks them as nearest in its depth buffer before its meshes, so
 // that a software renderer spends nothing on what a question's card or the heads-up display
-// hides.
+// hides; the widget layer is laid there without blending.
 std::vector<PixelRect> opaqueWidgetRects(const std::vector<platform::LaidOutWidget>& widgets,
                                          platform::Vec2 screen);
 

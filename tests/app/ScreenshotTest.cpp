@@ -187,6 +187,53 @@ TEST(Screenshot, StillWidgetsLaidFromTheLayerLookAsIfDrawnDirectly) {
   }
 }
 
+bool samePixels(const Png& a, const Png& b) {
+  return a.width == b.width && a.height == b.height &&
+         std::equal(a.pixels.get(),
+                    a.pixels.get() + static_cast<std::size_t>(a.width) * a.height * 3,
+                    b.pixels.get());
+}
+
+// The driver keeps its renderer from shot to shot and draws only when it shoots: two shots of
+// a frame draw the widgets directly, then into the layer. After a change to some widgets the
+// next shot draws the layer again only where they were and are; its picture must be the one
+// a layer drawn whole gives at the same frame, to the bit.
+TEST(Screenshot, ALayerDrawnAgainWhereSomeWidgetsChangedIsTheLayerDrawnWhole) {
+  struct Change {
+    const char* what;
+    const char* commands;
+  };
+  for (const Change& change : {Change{"the counter's text", "tap HUD/PressMe\n"},
+                               Change{"the bar's fill", "hold\nframes 20\nrelease\nframes 1\n"}}) {
+    SCOPED_TRACE(change.what);
+    testing_support::TempDirectory dir;
+    const auto run = [&](const std::string& name, const std::string& script) {
+      std::ofstream(dir.file("/" + name + ".txt")) << script;
+      return runQuietly(std::string("'") + HALLPASS_EXE +
+                        "' --headless --scene Demo --size 450x800 --save-dir '" +
+                        dir.file("/" + name) + "' --script '" + dir.file("/" + name + ".txt") +
+                        "' > /dev/null");
+    };
+    const auto shot = [&](const char* name) { return "screenshot " + dir.file(name) + "\n"; };
+    ASSERT_EQ(run("updated", "frames 3\n" + shot("/before.png") + shot("/layer.png") +
+                                 change.commands + shot("/updated.png")),
+              0);
+    ASSERT_EQ(run("whole", std::string("frames 3\n") + change.commands + shot("/direct.png") +
+                               shot("/whole.png")),
+              0);
+    const Png updated = loadPng(dir.file("/updated.png"));
+    const Png direct = loadPng(dir.file("/direct.png"));
+    const Png whole = loadPng(dir.file("/whole.png"));
+    ASSERT_TRUE(updated.pixels && direct.pixels && whole.pixels);
+    ASSERT_FALSE(samePixels(direct, whole))
+        << "the layer's rounding should show somewhere, or the picture cannot tell the layer "
+           "from widgets drawn directly";
+    EXPECT_TRUE(samePixels(updated, whole))
+        << (samePixels(updated, direct) ? "the widgets were drawn directly"
+                                        : "the layer drawn again in part differs from it whole");
+  }
+}
+
 TEST(Screenshot, AScreensPreviewIsDrawnLitInItsPictureInPlaceOfTheStagesSign) {
   testing_support::TempDirectory dir;
   std::ofstream(dir.file("/bully.txt"))
