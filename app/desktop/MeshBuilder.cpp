@@ -241,7 +241,7 @@ EdgeData buildEdges(const MeshData& mesh) {
     const Vec3 cross = glm::cross(position(corner[1]) - position(corner[0]),
                                   position(corner[2]) - position(corner[0]));
     if (glm::length(cross) < 1e-9f) continue;  // a sliver at a pole
-    // The shapes wind their triangles either way round; the shading normals say which is out.
+    // The shading normals say which side is out: a plane's face is seen from both.
     const Vec3 shading =
         normalAt(mesh.indices[t]) + normalAt(mesh.indices[t + 1]) + normalAt(mesh.indices[t + 2]);
     const Vec3 normal = glm::normalize(glm::dot(cross, shading) < 0 ? -cross : cross);

@@ -183,12 +183,13 @@ void main() {
 // with it (floor tiles, lockers in a row), and its colour laid over that neighbour would
 // show. The line's depth is brought nearer by 0.25 % and 0.0025, so that it passes the depth
 // test over the surface just behind it (a floor in contact) but not behind nearer surfaces.
-// Lines that are no outline, with an end behind the eye, shorter than half a pixel or farther
-// than uReach collapse outside the view before a software renderer sets them up, which is
-// most of a line's cost there. Attributes: 0 and 1 the ends, 2 and 3 the normals, 4 which end
-// this vertex is plus its flags (EdgeData), 5 and 6 the mesh's colour and emission. WORLD,
-// defined for merged meshes, takes them in world space as they are, sparing the transforms of
-// tens of thousands of vertices a frame; TEXTURED tints the colour by the picture's mean.
+// Only the outline edges are sent (OutlineEdges.h); a line that is no outline all the same,
+// has an end behind the eye, is shorter than half a pixel or lies farther than uReach
+// collapses outside the view before a software renderer sets it up. Attributes: 0 and 1 the ends, 2
+// and 3 the normals, 4 which end this vertex is plus its flags (EdgeData), 5 and 6 the mesh's
+// colour and emission. WORLD, defined for merged meshes, takes them in world space as they are,
+// sparing the transforms of tens of thousands of vertices a frame; TEXTURED tints the colour by the
+// picture's mean.
 const char* const kEdgeVertex = R"(
 layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
