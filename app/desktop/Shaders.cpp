@@ -36,7 +36,9 @@ float fogAt(vec3 toEye) { return smoothstep(30.0, 90.0, length(toEye)); }
 // The colour and emission come per vertex for merged meshes and as constant attributes for a
 // mesh drawn alone, whose uModel places it (merged meshes are in world space, with identity
 // matrices). TEXTURED, defined in the textured variant, tints by the picture, per pixel in
-// linear light.
+// linear light. The pixels take as few values from the vertices as they can (a software
+// renderer interpolates every one of them at every pixel, and fewer made a corridor frame
+// about a tenth cheaper), and an alpha of 1: the scene is drawn without blending.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -50,12 +52,10 @@ uniform vec3 uEye;
 uniform vec3 uSky;
 #ifdef TEXTURED
 out vec2 vUv;
-out vec4 vTint;
-out vec3 vLight;
-out vec3 vHighlight;
-out float vFog;
+out vec3 vScale;  // what the picture's linear colour is multiplied by
+out vec3 vAdd;    // and what is added to it
 #else
-out vec4 vColor;
+out vec3 vColor;
 #endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -65,38 +65,33 @@ void main() {
   float fog = fogAt(toEye);
 #ifdef TEXTURED
   vUv = vec2(aUv.x, 1.0 - aUv.y);  // pictures are uploaded top row first
-  vTint = aColor;
-  vLight = light;
-  vHighlight = highlight;
-  vFog = fog;
+  // mix(picture * tint * light + highlight, sky, fog), all but the picture worked out here.
+  vScale = aColor.rgb * aColor.rgb * light * (1.0 - fog);
+  vAdd = mix(highlight, uSky * uSky, fog);
 #else
   vec3 albedo = aColor.rgb * aColor.rgb;
-  vColor = vec4(sqrt(mix(albedo * light + highlight, uSky * uSky, fog)), aColor.a);
+  vColor = sqrt(mix(albedo * light + highlight, uSky * uSky, fog));
 #endif
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
-uniform vec3 uSky;
 #ifdef TEXTURED
 in vec2 vUv;
-in vec4 vTint;
-in vec3 vLight;
-in vec3 vHighlight;
-in float vFog;
+in vec3 vScale;
+in vec3 vAdd;
 uniform sampler2D uTexture;
 #else
-in vec4 vColor;
+in vec3 vColor;
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-  vec4 base = vTint * texture(uTexture, vUv);
-  vec3 lit = base.rgb * base.rgb * vLight + vHighlight;
-  fragColor = vec4(sqrt(mix(lit, uSky * uSky, vFog)), base.a);
+  vec3 picture = texture(uTexture, vUv).rgb;
+  fragColor = vec4(sqrt(picture * picture * vScale + vAdd), 1.0);
 #else
-  fragColor = vColor;
+  fragColor = vec4(vColor, 1.0);
 #endif
 }
 )";
