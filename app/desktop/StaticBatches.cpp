@@ -181,6 +181,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
   cell.variants.clear();
   cell.roundShapes.clear();
   cell.roundBalls.clear();
+  cell.roundRadii.clear();
   cell.version = ++versions_;
   cell.lo = Vec3(1e30f);
   cell.hi = Vec3(-1e30f);
@@ -202,11 +203,10 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
     cell.hi = glm::max(cell.hi, hi);
   }
   const std::vector<unsigned> hidden = hiddenFaces(members, bounds);
-  std::vector<float> roundRadii;
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (radii[i] > 0) {
       cell.roundShapes.push_back(*members[i]);
-      roundRadii.push_back(radii[i]);
+      cell.roundRadii.push_back(radii[i]);
     } else {
       appendTo(cell.flat, *members[i], shape(members[i]->primitive, kFullSegments), hidden[i]);
     }
@@ -220,7 +220,7 @@ void StaticBatches::rebuild(const CellKey& key, std::vector<const SceneMesh*> me
     Variant variant{scale, {}, false, {}};
     std::size_t indices = 0;
     for (std::size_t k = 0; k < cell.roundShapes.size(); ++k) {
-      variant.segments.push_back(segmentsFor(roundRadii[k] * scale));
+      variant.segments.push_back(segmentsFor(cell.roundRadii[k] * scale));
       indices += shape(cell.roundShapes[k].primitive, variant.segments.back()).mesh.indices.size();
     }
     if (!cell.variants.empty() && indices * 8 > keptIndices * 7) continue;
@@ -299,10 +299,14 @@ void StaticBatches::appendTo(std::vector<Batch>& batches, const SceneMesh& mesh,
 
 std::size_t StaticBatches::Cell::variantFor(const ViewScale& view) const {
   if (variants.empty()) return 0;
-  float scale = 0;
-  for (const glm::vec4& ball : roundBalls) scale = std::max(scale, view.inBall(Vec3(ball), ball.w));
-  std::size_t chosen = 0;
-  while (chosen + 1 < variants.size() && variants[chosen + 1].scale >= scale) ++chosen;
+  // The variants are ordered most detailed first, so each shape's segments only fall along
+  // them: from the least detailed, step back while a shape would have fewer than it needs.
+  std::size_t chosen = variants.size() - 1;
+  for (std::size_t k = 0; k < roundBalls.size() && chosen > 0; ++k) {
+    const glm::vec4& ball = roundBalls[k];
+    const int needed = segmentsFor(roundRadii[k] * view.inBall(Vec3(ball), ball.w));
+    while (chosen > 0 && variants[chosen].segments[k] < needed) --chosen;
+  }
   return chosen;
 }
 

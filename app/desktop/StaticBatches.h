@@ -80,11 +80,12 @@ class StaticBatches {
     std::vector<Variant> variants;
     std::vector<SceneMesh> roundShapes;  // for the variants yet to be made
     std::vector<glm::vec4> roundBalls;   // the ball around each round shape: centre, radius
+    std::vector<float> roundRadii;       // and the radius of its round part (roundRadius)
     platform::Vec3 lo{0}, hi{0};         // the world box around its meshes
     std::uint64_t version = 0;           // new whenever the cell was rebuilt
 
-    // The least detailed variant that shows its round shapes as a mesh drawn alone would be
-    // at the most, in that view (0 without variants).
+    // The least detailed variant that gives each of its round shapes as many segments as a
+    // mesh drawn alone would have where it lies in that view (0 without variants).
     std::size_t variantFor(const ViewScale& view) const;
   };
   struct Visible {

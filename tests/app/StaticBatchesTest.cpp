@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -247,7 +248,7 @@ TEST(StaticBatches, AVariantIsMadeTheFirstTimeAViewTakesIt) {
   EXPECT_EQ(made(), (std::vector<bool>{false, false, true}));
 }
 
-TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinAPixelOfItsOutline) {
+TEST(StaticBatches, TheVariantDrawnIsTheLeastDetailedThatKeepsEveryRoundShapeWithinAPixel) {
   // A ball a unit wide and, in a batch of its own (another picture), a knob, in one cell.
   SceneMesh ball = boxAt(0, {4, 1, 4});
   SceneMesh knob = boxAt(1, {6, 1.5f, 4}, Vec3(0.05f));
@@ -264,12 +265,19 @@ TEST(StaticBatches, TheVariantDrawnKeepsEveryRoundShapeWithinAPixelOfItsOutline)
     farthest = std::max(farthest, chosen);
     const auto& merged = batches.variantOf(key, chosen).batches;
     ASSERT_EQ(merged.size(), 2u);
-    for (const auto& [batch, mesh] : {std::pair(&merged[0], &ball), std::pair(&merged[1], &knob)}) {
+    bool fewerWouldDo = chosen + 1 < cell.variants.size();
+    // The batches put the plain ball first; the variants' segments go smallest shape first.
+    for (const auto& [k, batch, mesh] :
+         {std::tuple(1, &merged[0], &ball), std::tuple(0, &merged[1], &knob)}) {
       const float radius = 0.5f * mesh->model[0][0];
-      const int needed = app::segmentsFor(radius * view.inBall(Vec3(mesh->model[3]), radius));
+      const int needed =
+          app::segmentsFor(radius * view.inBall(Vec3(mesh->model[3]), mesh->reach()));
       EXPECT_GE(sphereSegments(*batch), needed)
           << "the ball of radius " << radius << " from " << away << " units back";
+      if (fewerWouldDo && cell.variants[chosen + 1].segments[static_cast<std::size_t>(k)] < needed)
+        fewerWouldDo = false;
     }
+    EXPECT_FALSE(fewerWouldDo) << "a less detailed variant would do from " << away << " units back";
   }
   EXPECT_EQ(farthest, cell.variants.size() - 1) << "the fewest segments from afar";
 }
