@@ -37,8 +37,8 @@ float fogAt(vec3 toEye) { return smoothstep(30.0, 90.0, length(toEye)); }
 // mesh drawn alone, whose uModel places it (merged meshes are in world space, with identity
 // matrices). TEXTURED, defined in the textured variant, tints by the picture, per pixel in
 // linear light. The pixels take as few values from the vertices as they can (a software
-// renderer interpolates every one of them at every pixel, and fewer made a corridor frame
-// about a tenth cheaper), and an alpha of 1: the scene is drawn without blending.
+// renderer interpolates every one of them at every pixel), and an alpha of 1: the scene is
+// drawn without blending.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
