@@ -33,6 +33,9 @@ int stepThrough(Engine& engine, double seconds, float maxStep) {
     engine.step(static_cast<float>(left));
     ++frames;
   }
+  // A frame forgets the widgets' layout (its objects may be gone); these frames are drawn by
+  // no one, so the input that comes next would find no widget at all.
+  if (frames > 0) engine.input().layOut();
   return frames;
 }
 

@@ -22,7 +22,8 @@ double secondsUntilNextFrame(Engine& engine);
 
 // Runs frames through seconds of game time, none longer than maxStep (as many of maxStep as
 // fit, then one of what is left), so the clock gets all of it and due times stay exact while
-// no movement sees a longer step. Returns the frames run.
+// no movement sees a longer step, and lays the widgets out again after them for the input
+// that follows. Returns the frames run.
 int stepThrough(Engine& engine, double seconds, float maxStep);
 
 }  // namespace platform

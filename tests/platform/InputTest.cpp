@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/FrameDemand.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PointerArea.h"
@@ -118,6 +119,17 @@ TEST_F(GestureScene, AButtonThatMovedAwayBeforeTheUpIsNotPressed) {
   input.pointerUp(kLeft);
   engine.step(1.0f / 60);
   EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(GestureScene, APressAfterFramesRunUndrawnLandsOnTheWidgetsAsTheyNowAre) {
+  // A window that rested catches the clock up before it reads the press that woke it.
+  Input& input = engine.input();
+  input.layOut();
+  EXPECT_EQ(stepThrough(engine, 0.35, 0.1f), 4);
+  input.pointerDown(kLeft);
+  input.pointerUp(kLeft);
+  engine.step(1.0f / 60);
+  EXPECT_EQ(heard, std::vector<std::string>{"Left"});
 }
 
 TEST_F(GestureScene, PressesNeedTheLayoutOfTheFrameTheyLandOn) {
