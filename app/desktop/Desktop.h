@@ -5,8 +5,9 @@
 // - In the window, every second of the wall clock reaches the game clock, and no step is
 //   longer than kMaxFrameTime: a frame steps the engine by the real time since the last one,
 //   and what goes beyond the cap (a sleep, a stall) is stepped first in frames of the cap,
-//   none of them drawn (platform::stepThrough). So a timed wait ends when its time is up,
-//   and nothing moves by more than a capped step at once. Frames wait for vsync (not with
+//   none of them drawn (platform::stepThrough, which lays the widgets out again for the input
+//   that woke the window). So a timed wait ends when its time is up, and nothing moves by
+//   more than a capped step at once. Frames wait for vsync (not with
 //   --frame-stats), and the loop then sleeps out whatever is left of
 //   1 / engine.targetFrameRate().
 // - Rest: while nothing can change what the next frame shows (platform::FrameDemand.h, and
