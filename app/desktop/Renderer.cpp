@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "app/desktop/Frustum.h"
 #include "app/desktop/GlAttributes.h"
@@ -43,9 +44,8 @@ float beadNoise(std::uint32_t i, std::uint32_t salt) {
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-// The segments for a round part of that radius whose nearest point is that far from the eye
-// (a box or a plane, of radius 0, keeps its one mesh).
-// The segments a round part of that radius needs, in a ball of reach around centre.
+// The segments a round part of that radius needs, in a ball of reach around centre (a box or
+// a plane, of radius 0, keeps its one mesh).
 int segmentsAt(float radius, Vec3 centre, float reach, const ViewScale& view) {
   return radius > 0 ? segmentsFor(radius * view.inBall(centre, reach)) : kFullSegments;
 }
@@ -152,7 +152,7 @@ const Renderer::GpuMesh& Renderer::mesh(platform::Primitive primitive, int segme
   m.ebo = mesh.ebo;
   m.indexCount = static_cast<GLsizei>(data.indices.size());
   m.edges = buildEdges(data);
-  return meshes_.emplace(std::pair(primitive, segments), m).first->second;
+  return meshes_.emplace(std::pair(primitive, segments), std::move(m)).first->second;
 }
 
 void Renderer::draw(platform::Engine& engine, Vec2 screen, float frameTime, PictureCache& pictures,
