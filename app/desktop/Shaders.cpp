@@ -206,9 +206,11 @@ uniform vec3 uSky;
 uniform vec2 uScreen;
 uniform vec2 uNearFar;
 uniform float uReach;  // farther edges are left out
-flat out vec4 vLine;  // the ends on the screen (pixels)
-// Which way along the line's minor axis (y where it lies, x where it stands) is outwards.
-flat out float vOutwards;
+// How far a pixel lies outwards of the line along its minor axis (y where it lies, x where it
+// stands): dot(pixel, xy) + z; and where it lies along the major one: dot(pixel, xy) against
+// the span from z to w. Worked out once for the line, so a pixel needs no division.
+flat out vec3 vAcross;
+flat out vec4 vAlong;
 out vec3 vColor;
 void main() {
 #ifdef WORLD
@@ -232,8 +234,8 @@ void main() {
   if (facing == (dot(m, toEye) > 0.0) || a.w < 0.01 || b.w < 0.01 || max(abs(d.x), abs(d.y)) < 0.5 ||
       dot(toEye, toEye) > uReach * uReach) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
-    vLine = vec4(0.0);
-    vOutwards = 0.0;
+    vAcross = vec3(0.0);
+    vAlong = vec4(0.0);
     vColor = vec3(0.0);
     return;
   }
@@ -258,11 +260,19 @@ void main() {
   vec4 step = uViewProjection * vec4(outwards, 0.0);
   vec2 onScreen = step.xy * middle.w - middle.xy * step.w;
   bool lying = abs(d.x) >= abs(d.y);
-  vOutwards = (lying ? onScreen.y : onScreen.x) < 0.0 ? -1.0 : 1.0;
-  vLine = vec4(pa, pb);
+  float sign_ = (lying ? onScreen.y : onScreen.x) < 0.0 ? -1.0 : 1.0;
+  if (lying) {
+    float slope = d.y / d.x;
+    vAcross = sign_ * vec3(-slope, 1.0, slope * pa.x - pa.y);
+    vAlong = vec4(1.0, 0.0, min(pa.x, pb.x), max(pa.x, pb.x));
+  } else {
+    float slope = d.x / d.y;
+    vAcross = sign_ * vec3(1.0, -slope, slope * pa.y - pa.x);
+    vAlong = vec4(0.0, 1.0, min(pa.y, pb.y), max(pa.y, pb.y));
+  }
   vec4 clip = mod(aEnd, 2.0) < 0.5 ? a : b;
   // Half a pixel is 1 / screen in normalized device coordinates.
-  clip.xy += (lying ? vec2(0.0, vOutwards / uScreen.y) : vec2(vOutwards / uScreen.x, 0.0)) * clip.w;
+  clip.xy += (lying ? vec2(0.0, sign_ / uScreen.y) : vec2(sign_ / uScreen.x, 0.0)) * clip.w;
   // The depth of the point 0.25 % and 0.0025 nearer, at the same place on the screen.
   float f = uNearFar.y, near = uNearFar.x;
   float nearer = max(clip.w * 0.9975 - 0.0025, near);
@@ -276,21 +286,15 @@ void main() {
 // end of the line takes the part of that share which lies along the edge (so that a corner
 // is not laid on in full by the two edges that meet there).
 const char* const kEdgeFragment = R"(
-flat in vec4 vLine;
-flat in float vOutwards;
+flat in vec3 vAcross;
+flat in vec4 vAlong;
 in vec3 vColor;
 out vec4 fragColor;
 void main() {
   vec2 p = gl_FragCoord.xy;
-  vec2 a = vLine.xy;
-  vec2 b = vLine.zw;
-  vec2 d = b - a;
-  bool lying = abs(d.x) >= abs(d.y);
-  float off = lying ? p.y - a.y - d.y * (p.x - a.x) / d.x : p.x - a.x - d.x * (p.y - a.y) / d.y;
-  float out_ = off * vOutwards;
-  float along = lying ? p.x : p.y;
-  vec2 span = lying ? vec2(min(a.x, b.x), max(a.x, b.x)) : vec2(min(a.y, b.y), max(a.y, b.y));
-  float within = clamp(0.5 + min(along - span.x, span.y - along), 0.0, 1.0);
+  float out_ = dot(p, vAcross.xy) + vAcross.z;
+  float along = dot(p, vAlong.xy);
+  float within = clamp(0.5 + min(along - vAlong.z, vAlong.w - along), 0.0, 1.0);
   fragColor = vec4(vColor, out_ < 0.0 ? 0.0 : max(1.0 - out_, 0.0) * within);
 }
 )";
